@@ -1,6 +1,8 @@
 // Helpers shared by the test suites: a headless console, program runs in-process and through
 // the built binaries, temporary directories, screen queries and reference files.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +28,20 @@ private:
 
 /// The text of `cells` screen cells from (col, row) (a wide character once).
 std::string text_at(const con::Screen& screen, int col, int row, int cells);
+/// A row of a screen, trailing blanks dropped.
+std::string row_of(const con::Screen& screen, int row);
+/// Text colour of a cell (-1 when the cell is blank).
+int colour_of(const con::Screen& screen, int col, int row);
+/// Whether `text` stands at (col, row), in text colour `colour` (every non-blank cell of it)
+/// unless `colour` is -1.
+testing::AssertionResult shows(const con::Screen& screen, int col, int row, const std::string& text,
+                               int colour = -1);
+
+// Readers of the dumps a built binary writes (--screen, --colours).
+/// The screen column at which `text` begins in a dumped line, -1 when absent.
+long column_of(const std::string& line, const std::string& text);
+/// The colour digit of a cell in a colours dump.
+char colour_at(const std::string& colours, int column, int row);
 
 /// A program run in this process: how it ended and its console, readable afterwards.
 struct ProgramRun {
@@ -39,6 +55,8 @@ struct ProgramRun {
     /// Text colour of a cell (-1 when the cell is blank).
     int colour_at(int col, int row) const;
 };
+/// shows() on the run's final screen.
+testing::AssertionResult shows(const ProgramRun& run, int col, int row, const std::string& text, int colour = -1);
 
 /// Runs a program headless with a key script.
 ProgramRun run_program(const con::ProgramInfo& info, const std::string& keys, int clock_seconds = 0);
@@ -76,8 +94,16 @@ std::string dump_line(const std::string& dump, int n);
 /// The number of the run-time error that `call` raises (0 when it raises none).
 int error_number_of(const std::function<void()>& call);
 
-/// Compares `actual` with the reference file (path relative to the source tree's tests/).
-/// With UPDATE_GOLDEN=1 in the environment the reference is rewritten instead.
-void expect_golden(const std::string& actual, const std::string& reference);
+/// Whether UPDATE_GOLDEN=1 is set: reference files are rewritten instead of compared.
+bool updating_golden();
+
+/// Where two texts first differ, for a reader: "" when they are equal, else the 1-based line
+/// and column (screen cells of UTF-8 text, also given as the 0-based cell (column, row) of a
+/// screen dump; bytes when `bytes` is set), both lines, and how many lines differ.
+std::string golden_difference(const std::string& expected, const std::string& actual, bool bytes = false);
+
+/// Compares `actual` with the reference file (path relative to the source tree's tests/) and
+/// fails with golden_difference's account. With UPDATE_GOLDEN=1 the reference is rewritten.
+void expect_golden(const std::string& actual, const std::string& reference, bool bytes = false);
 
 }  // namespace testing_support
