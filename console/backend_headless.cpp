@@ -1,8 +1,6 @@
 // The headless backend: keys from a script, a virtual clock, frame dumps. Timed waits return
 // at once; a run ends when the script is used up and the program waits for input.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -45,16 +43,9 @@ public:
 
     void waiting_for_input(const Screen& screen) override {
         if (frames_dir_.empty()) return;
-        char name[32];
-        std::snprintf(name, sizeof name, "/%04u.txt", frame_++);
-        std::string path = frames_dir_ + name;
-        std::FILE* fp = std::fopen(path.c_str(), "wb");
-        if (!fp) throw DumpError("cannot write frame " + path + ": " + std::strerror(errno));
-        const std::string text = screen.dump_text();
-        const bool written = std::fwrite(text.data(), 1, text.size(), fp) == text.size();
-        const int e = errno;
-        if (std::fclose(fp) != 0 || !written)
-            throw DumpError("cannot write frame " + path + ": " + std::strerror(written ? errno : e));
+        const std::string path = frame_path(frames_dir_, frame_++);
+        if (const std::string why = write_whole_file(path, screen.dump_text()); !why.empty())
+            throw DumpError("cannot write --frames " + path + ": " + why);
     }
 
 private:

@@ -290,6 +290,34 @@ std::string read_whole_file(const std::string& path, std::string& out) {
     return "";
 }
 
+std::string write_whole_file(const std::string& path, std::string_view bytes) {
+    ignore_file_size_signal();  // past a file-size limit a write fails (EFBIG), the run goes on
+    constexpr int kFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Made here, so removed again when it cannot be written whole; or there already (a file, a
+    // device, a link), emptied, and left as the failure leaves it.
+    bool made = true;
+    int fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        made = false;
+        fd = ::open(path.c_str(), kFlags | O_CREAT | O_TRUNC, 0666);
+    }
+    if (fd < 0) return std::strerror(errno);
+    // Opened without waiting for a FIFO's reader; written waiting, as for any other file.
+    int e = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? 0 : errno;
+    for (std::size_t done = 0; !e && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n == 0)
+            e = EIO;
+        else if (errno != EINTR)
+            e = errno;
+    }
+    if (::close(fd) != 0 && !e) e = errno;
+    if (e && made) ::unlink(path.c_str());
+    return e ? std::strerror(e) : "";
+}
+
 FileSystem::FileSystem() { ignore_file_size_signal(); }
 FileSystem::~FileSystem() { abandon_all(); }
 

@@ -17,6 +17,11 @@ inline constexpr long kMaxInputBytes = 1L << 20;
 /// never blocks on a FIFO or a device under the name. Returns why it cannot ("" once read).
 std::string read_whole_file(const std::string& path, std::string& out);
 
+/// Writes `bytes` to `path` (made, or emptied first) with every call checked, never waiting on
+/// a FIFO without a reader. Returns the system's reason of the first failure ("" once written
+/// and closed); a file this call made and could not write whole is removed again.
+std::string write_whole_file(const std::string& path, std::string_view bytes);
+
 /// The folder that holds `path` ("." for a bare name; trailing slashes are no part of a name).
 std::string folder_of(std::string_view path);
 

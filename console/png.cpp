@@ -1,8 +1,7 @@
-// PNG output of the composed screen, written with stb_image_write.
+// PNG output of the composed screen, encoded with stb_image_write.
 #include "console/png.h"
 
 #include <array>
-#include <stdexcept>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -15,7 +14,7 @@
 
 namespace con {
 
-void write_png(const Screen& screen, const std::string& path) {
+std::string encode_png(const Screen& screen) {
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(kPlaneWidth) * kPlaneHeight);
     screen.compose(indices.data());
     std::array<std::array<std::uint8_t, 3>, 256> rgb{};
@@ -27,8 +26,15 @@ void write_png(const Screen& screen, const std::string& path) {
         pixels[3 * i + 1] = c[1];
         pixels[3 * i + 2] = c[2];
     }
-    if (!stbi_write_png(path.c_str(), kPlaneWidth, kPlaneHeight, 3, pixels.data(), kPlaneWidth * 3))
-        throw std::runtime_error("cannot write the picture to " + path);
+    // Encoded in memory: the file is written by the caller, whose every write and close is
+    // checked (the image writer's own file output checks only its open).
+    std::string bytes;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &bytes, kPlaneWidth, kPlaneHeight, 3, pixels.data(), kPlaneWidth * 3))
+        bytes.clear();
+    return bytes;
 }
 
 }  // namespace con

@@ -6,8 +6,8 @@
 
 namespace con {
 
-/// Writes the composed screen (plane and text) as a 640 x 432 PNG; throws std::runtime_error
-/// when the file cannot be written.
-void write_png(const Screen& screen, const std::string& path);
+/// The composed screen (plane and text) as the bytes of a 640 x 432 PNG file; "" when the
+/// picture cannot be encoded (no memory for it).
+std::string encode_png(const Screen& screen);
 
 }  // namespace con

@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <string_view>
 #include <utility>
 
 #include "console/file_system.h"
@@ -37,25 +37,17 @@ void report_unhandled(Console& console, const ProgramInfo& info, const RuntimeEr
     }
 }
 
-void write_text_file(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) throw DumpError("cannot write " + path);
-}
-
-// Why the folder `path` cannot take new files ("" when it can).
-std::string unusable_folder(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
-    if (!S_ISDIR(st.st_mode)) return "not a folder";
-    if (::access(path.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-    return "";
+// Writes a dump the command line asked for, every call checked; a failure ends the run with
+// status 2, naming the option, the file and the system's reason.
+void write_dump(const char* option, const std::string& path, std::string_view bytes) {
+    if (const std::string why = write_whole_file(path, bytes); !why.empty())
+        throw DumpError(std::string("cannot write ") + option + " " + path + ": " + why);
 }
 
 // What a file made at `path` would be made as: the path itself, or the end of the chain of
-// symbolic links it names (creating a file through a link makes the link's target). `why` is
-// set when the chain cannot be followed: too long, or a link that cannot be read.
+// symbolic links it names (creating a file through a link makes the link's target), written
+// as the user would write it. `why` is set when the chain cannot be followed: too long, or a
+// link that cannot be read.
 std::string creation_target(const std::string& path, std::string& why) {
     std::string at = path;
     for (int hops = 0; hops <= 40; ++hops) {
@@ -68,44 +60,48 @@ std::string creation_target(const std::string& path, std::string& why) {
             return at;
         }
         const std::string next(target, static_cast<std::size_t>(n));
-        at = next.front() == '/' ? next : folder_of(at) + "/" + next;
+        // A relative target is taken from the link's own folder ("" for the current one).
+        at = next.front() == '/' ? next : at.substr(0, at.rfind('/') + 1) + next;
     }
     why = std::strerror(ELOOP);
     return at;
 }
 
-// Why the file of a dump option cannot be written ("" when it can), found without creating
-// anything: an existing file is opened for writing (never truncated, never waited on as a
-// FIFO); a missing one, or a link to a missing one, needs a name that can be a file's (no
-// final /) in a folder that takes new files.
+// Why the file of a dump option cannot be written ("" when it can), found by doing what the
+// run will do and leaving nothing behind, since the system's rights tell only part of it (to
+// root, /proc and /sys look writable): an existing file is opened for writing, never
+// truncated, never waited on (a FIFO without a reader is refused); a missing one is made and
+// removed again, at the end of the chain of links that leads to it (a final / names no file).
+// A path that passes can still fail in the run (a file that opens but takes no writes, a
+// disk that fills): the dump then ends the run with the reason.
 std::string unwritable_file(const std::string& path) {
     static const std::string kFolderName = "a file's name cannot end in /";
+    constexpr int kFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     if (path.ends_with('/')) return kFolderName;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return "";
+    int fd = ::open(path.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT) {
+        std::string why;
+        const std::string target = creation_target(path, why);
+        if (!why.empty()) return why;
+        const std::string shown = target == path ? "" : target + ": ";
+        if (target.ends_with('/')) return shown + kFolderName;
+        fd = ::open(target.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+        if (fd < 0) return shown + std::strerror(errno);
+        ::unlink(target.c_str());  // made only to be tried
     }
-    if (errno != ENOENT) return std::strerror(errno);
-    std::string why;
-    const std::string target = creation_target(path, why);
-    if (!why.empty()) return why;
-    if (target.ends_with('/')) return target + ": " + kFolderName;
-    const std::string folder = folder_of(target);
-    why = unusable_folder(folder);
-    return why.empty() ? "" : folder + ": " + why;
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return "";
 }
 
-// Why the --frames folder cannot take the frames ("" when it can): an existing folder, or a
-// missing one whose folder takes new folders (the runner makes it just before the run). A
-// link to nothing is refused: no folder can be made under its name.
-std::string unusable_frames_folder(const std::string& path) {
+// Why the --frames path cannot be a folder of frames, as far as can be told without making
+// anything ("" when it may): not a folder, or a link to nothing (no folder can be made under
+// its name). A missing folder is made, and every folder tried, by make_frames_folder.
+std::string unusable_frames_path(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 || errno != ENOENT) return unusable_folder(path);
-    if (::lstat(path.c_str(), &st) == 0) return "a symbolic link to nothing";
-    const std::string folder = folder_of(path);
-    const std::string why = unusable_folder(folder);
-    return why.empty() ? "" : folder + ": " + why;
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : "not a folder";
+    if (errno != ENOENT) return std::strerror(errno);
+    return ::lstat(path.c_str(), &st) == 0 ? "a symbolic link to nothing" : "";
 }
 
 // The first dump option that cannot be used, as a message ("" when all can): every one is
@@ -119,23 +115,35 @@ std::string unusable_dump_option(const HeadlessOptions& options) {
             if (std::string why = unwritable_file(*path); !why.empty())
                 return std::string("cannot write ") + option + " " + *path + ": " + why;
     if (!options.frames_dir.empty())
-        if (std::string why = unusable_frames_folder(options.frames_dir); !why.empty())
+        if (std::string why = unusable_frames_path(options.frames_dir); !why.empty())
             return "cannot use --frames " + options.frames_dir + ": " + why;
     return "";
 }
 
 // Makes the frames folder when it is missing, once every option has passed: the one thing
-// made before the run. A folder that cannot be made after all (a file system that takes none,
-// whatever its rights say) refuses the command line with nothing made. The message, or "".
+// made before the run. The folder, made or found, is tried with its first frame's file (made
+// and removed again, or opened without truncating); a folder that cannot be made or take
+// that file refuses the command line, and a folder made here is removed again, so that
+// nothing is left. The message, or "".
 std::string make_frames_folder(const HeadlessOptions& options) {
-    if (options.frames_dir.empty()) return "";
-    const std::string why = ::mkdir(options.frames_dir.c_str(), 0755) != 0 && errno != EEXIST
-                                ? std::strerror(errno)
-                                : unusable_folder(options.frames_dir);
-    return why.empty() ? "" : "cannot use --frames " + options.frames_dir + ": " + why;
+    const std::string& dir = options.frames_dir;
+    if (dir.empty()) return "";
+    const bool made = ::mkdir(dir.c_str(), 0755) == 0;
+    if (!made && errno != EEXIST) return "cannot use --frames " + dir + ": " + std::strerror(errno);
+    const std::string frame = frame_path(dir, 0);
+    const std::string why = unwritable_file(frame);
+    if (why.empty()) return "";
+    if (made) ::rmdir(dir.c_str());
+    return "cannot use --frames " + dir + ": cannot write " + frame + ": " + why;
 }
 
 }  // namespace
+
+std::string frame_path(const std::string& dir, unsigned n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/%04u.txt", n);
+    return dir + name;
+}
 
 RunResult run_on(Console& console, const ProgramInfo& info) {
     console.make_current();
@@ -179,9 +187,14 @@ RunResult run_headless(const ProgramInfo& info, const HeadlessOptions& options, 
     auto console = std::make_unique<Console>(make_headless_backend(options));
     RunResult result = run_on(*console, info);
     try {
-        if (!options.screen_file.empty()) write_text_file(options.screen_file, console->screen().dump_text());
-        if (!options.colours_file.empty()) write_text_file(options.colours_file, console->screen().dump_colours());
-        if (!options.png_file.empty()) write_png(console->screen(), options.png_file);
+        if (!options.screen_file.empty()) write_dump("--screen", options.screen_file, console->screen().dump_text());
+        if (!options.colours_file.empty())
+            write_dump("--colours", options.colours_file, console->screen().dump_colours());
+        if (!options.png_file.empty()) {
+            const std::string png = encode_png(console->screen());
+            if (png.empty()) throw DumpError("cannot write --png " + options.png_file + ": " + std::strerror(ENOMEM));
+            write_dump("--png", options.png_file, png);
+        }
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "%s: %s\n", info.name.c_str(), e.what());
         result.exit_code = 2;

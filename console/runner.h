@@ -37,6 +37,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file of the n-th frame (from 0) of the --frames folder `dir`: "DIR/NNNN.txt".
+std::string frame_path(const std::string& dir, unsigned n);
+
 /// Creates the headless backend (the --frames folder is made by the runner, before the run).
 std::unique_ptr<Backend> make_headless_backend(const HeadlessOptions& options);
 /// Creates the window backend; throws std::runtime_error with a clear message without a display.

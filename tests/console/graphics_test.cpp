@@ -523,17 +523,14 @@ TEST(Compose, BlankCellsAndCharactersWithoutAGlyphShowThePlane) {
     expect_text_glyph(*s, pic, U'x', 4, 0, 7, false);
 }
 
-TEST(Png, WritesTheComposedScreen) {
-    testing_support::ScopedTempDir dir;
+TEST(Png, EncodesTheComposedScreen) {
     auto s = blank_screen();
     gfx::draw_line(*s, 0, 0, 639, 431, 9, gfx::Shape::FilledBox);
     gfx::pset(*s, 5, 7, 3);
     s->set_colour(2);
     s->set_cursor(10, 10);
     s->write("■");
-    con::write_png(*s, "screen.png");
-
-    const std::string bytes = testing_support::read_file("screen.png");
+    const std::string bytes = con::encode_png(*s);
     ASSERT_GT(bytes.size(), 33u);
     EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_EQ(bytes.substr(12, 4), "IHDR");
@@ -554,6 +551,4 @@ TEST(Png, WritesTheComposedScreen) {
     }
     EXPECT_EQ(con::palette_rgb(pic[7 * W + 5]), con::palette_rgb(3));
     EXPECT_EQ(con::palette_rgb(pic[std::size_t(10 * 18 + 8) * W + 84]), con::palette_rgb(16 + 2));  // inside ■
-
-    EXPECT_THROW(con::write_png(*s, "no-such-directory/screen.png"), std::runtime_error);
 }

@@ -2,10 +2,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <linux/magic.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -92,6 +98,7 @@ TEST(CommandLine, ArgumentsThatCannotBeUsedAreRefusedWithStatusTwo) {
     write_file("file", "x");
     write_file("big.keys", std::string((1u << 20) + 1, '1'));
     std::filesystem::create_symlink("nowhere/frames", "dangling");
+    std::filesystem::create_symlink("x.png/", "slashed");
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -115,6 +122,10 @@ TEST(CommandLine, ArgumentsThatCannotBeUsedAreRefusedWithStatusTwo) {
         {{"--frames", "dangling"}, "--frames dangling: a symbolic link to nothing"},
         // Refused by its folder's rights, or, as root, by the folder that cannot be made.
         {{"--frames", "/proc/fr"}, "--frames /proc/fr: "},
+        // Never waited on for a reader.
+        {{"--screen", "fifo"}, "--screen fifo: No such device or address"},
+        // A reason found through a link names the link's target as the link holds it.
+        {{"--png", "slashed"}, "--png slashed: x.png/: a file's name cannot end in /"},
     };
     for (const char* program : kPrograms)
         for (const Case& c : cases) {
@@ -128,6 +139,25 @@ TEST(CommandLine, ArgumentsThatCannotBeUsedAreRefusedWithStatusTwo) {
     EXPECT_EQ(read_file("file"), "x");
 }
 
+// Runs `program` with a command line it must refuse, in a fresh folder holding the links
+// `dangling` (to nowhere/frames) and `to_proc` (to /proc/newx): status 2, a message naming the
+// last argument, and nothing made, in the folder or where a link leads.
+void expect_refused_writing_nothing(const char* program, const std::vector<std::string>& args) {
+    ScopedTempDir dir;
+    std::filesystem::create_symlink("nowhere/frames", "dangling");
+    std::filesystem::create_symlink("/proc/newx", "to_proc");
+    BinaryRun run = run_binary(program, "", 0, args);
+    EXPECT_EQ(run.exit_code, 2) << program << " " << args[3] << ": " << run.err;
+    EXPECT_NE(run.err.find(args[3] + ": "), std::string::npos) << program << ": " << run.err;
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        if (e.path().filename() != "run.stderr.txt" && e.path().filename() != "dangling" &&
+            e.path().filename() != "to_proc")
+            left.push_back(e.path().filename().string());
+    EXPECT_TRUE(left.empty()) << program << " " << args[3] << " left " << left[0];
+    EXPECT_FALSE(std::filesystem::exists("nowhere")) << program << " " << args[3];
+}
+
 TEST(CommandLine, ARefusedCommandLineWritesNothing) {
     // Every option is checked before any file or folder is made: a later option's refusal
     // leaves no dump file, nor frames folder, of an earlier one.
@@ -138,20 +168,92 @@ TEST(CommandLine, ARefusedCommandLineWritesNothing) {
         {"--screen", "s.txt", "--keys-file", "none.keys"},
         {"--screen", "s.txt", "--png", "p.png/"},
         {"--colours", "c.txt", "--frames", "dangling"},
+    };
+    for (const char* program : kPrograms)
+        for (const auto& args : cases) expect_refused_writing_nothing(program, args);
+}
+
+TEST(CommandLine, PathsTheRightsSeemToAllowAreTriedBeforeTheRun) {
+    // To root, the rights of /proc and /sys say that files and folders can be made there: each
+    // dump path is tried as the run will use it, so that the run is refused before it is
+    // played and before s.txt is written. Any other user is refused by the rights alone.
+    struct statfs fs {};
+    if (::statfs("/proc", &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) GTEST_SKIP() << "/proc is not the process file system here";
+    if (::statfs("/sys", &fs) != 0 || fs.f_type != SYSFS_MAGIC) GTEST_SKIP() << "/sys is not the system file system here";
+    const std::vector<std::string> cases[] = {
+        {"--screen", "s.txt", "--colours", "/proc/x.txt"},
+        {"--screen", "s.txt", "--png", "/sys/x.txt"},
+        {"--screen", "s.txt", "--png", "to_proc"},
+        {"--screen", "s.txt", "--frames", "/proc"},
         {"--screen", "s.txt", "--frames", "/proc/fr"},
     };
     for (const char* program : kPrograms)
-        for (const auto& args : cases) {
-            ScopedTempDir dir;
-            std::filesystem::create_symlink("nowhere/frames", "dangling");
-            BinaryRun run = run_binary(program, "", 0, args);
-            EXPECT_EQ(run.exit_code, 2) << program << " " << args[3] << ": " << run.err;
-            std::vector<std::string> left;
-            for (const auto& e : std::filesystem::directory_iterator("."))
-                if (e.path().filename() != "run.stderr.txt" && e.path().filename() != "dangling")
-                    left.push_back(e.path().filename().string());
-            EXPECT_TRUE(left.empty()) << program << " " << args[3] << " left " << left[0];
+        for (const auto& args : cases) expect_refused_writing_nothing(program, args);
+    EXPECT_FALSE(std::filesystem::exists("/proc/newx"));
+}
+
+// Lowers this process's file-size limit (which the programs it starts inherit) for the scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) {
+            why_ = std::strerror(errno);
+            return;
         }
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        if (saved_.rlim_max != RLIM_INFINITY && saved_.rlim_max < bytes) why_ = "the hard limit is lower";
+        else if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) why_ = std::strerror(errno);
+    }
+    ~FileSizeLimit() {
+        if (why_.empty()) ::setrlimit(RLIMIT_FSIZE, &saved_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    /// Why the limit could not be set ("" once set).
+    const std::string& why() const { return why_; }
+
+private:
+    rlimit saved_ {};
+    std::string why_;
+};
+
+TEST(CommandLine, ADumpThatCannotBeWrittenWholeEndsTheRunWithTheReason) {
+    // /dev/full opens and refuses every write: each dump fails at its end, naming the option,
+    // the file and the system's reason, with status 2, never 0.
+    struct stat st {};
+    if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode)) GTEST_SKIP() << "no /dev/full here";
+    for (const char* program : kPrograms)
+        for (const char* option : {"--screen", "--colours", "--png"}) {
+            ScopedTempDir dir;
+            BinaryRun run = run_binary(program, "", 0, {option, "/dev/full"});
+            EXPECT_EQ(run.exit_code, 2) << program << " " << option << ": " << run.err;
+            EXPECT_EQ(run.err, std::string(program) + ": cannot write " + option + " /dev/full: No space left on device\n");
+        }
+}
+
+TEST(CommandLine, APictureCutShortByTheFileSizeLimitEndsTheRunWithTheReason) {
+    // The text dumps fit within the limit, the picture does not: the run ends with status 2 and
+    // the reason, and the torn picture it made is removed again.
+    ScopedTempDir dir;
+    for (const char* program : kPrograms) {
+        const BinaryRun whole = run_binary(program, "", 0, {"--png", "whole.png"});
+        ASSERT_EQ(whole.exit_code, 0) << whole.err;
+        const std::size_t limit = 4096;
+        ASSERT_LT(std::max(whole.screen.size(), whole.colours.size()), limit) << program;
+        ASSERT_GT(read_file("whole.png").size(), limit) << program;
+        std::remove("whole.png");
+        BinaryRun run;
+        {
+            const FileSizeLimit set(limit);
+            if (!set.why().empty()) GTEST_SKIP() << "cannot set a file-size limit: " << set.why();
+            run = run_binary(program, "", 0, {"--png", "p.png"});
+        }
+        EXPECT_EQ(run.exit_code, 2) << program << ": " << run.err;
+        EXPECT_EQ(run.err, std::string(program) + ": cannot write --png p.png: File too large\n");
+        EXPECT_EQ(run.screen, whole.screen) << "written before the picture";
+        EXPECT_FALSE(std::filesystem::exists("p.png")) << program;
+    }
 }
 
 // What a program run with `args` alone printed, and its exit status.
