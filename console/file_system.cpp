@@ -137,7 +137,9 @@ bool is_temp_name_of(std::string_view entry, std::string_view base) {
 //   waiting, skips the file when it cannot, checks that the name still names the file it
 //   locked, removes it, and only then closes it. So whoever removes a temporary name holds its
 //   write lock: two clean-ups never hold one leftover together, and once one has removed it,
-//   the other finds the name gone or naming another file.
+//   the other finds the name gone or naming another file. A leftover of this user without its
+//   owner's write bit (saved under umask 0222, or made read-only by hand) is given the bit for
+//   the open alone (see open_leftover).
 // - Where the file system refuses locks altogether, the writer writes unlocked, and clean-ups,
 //   unable to lock either, remove nothing: a leftover there costs only its room.
 enum class LockResult { Taken, Held, Unsupported };
@@ -182,6 +184,38 @@ int create_temp_file(const std::string& path, std::string& temp) {
     return -1;
 }
 
+// Opens the leftover `entry` of the folder `dir_fd` for writing, to take its write lock: never
+// through a link, never waiting on a FIFO; -1 when it cannot. A file of this user's that its
+// owner may not write (its temporary file was made under umask 0222 or 0277, or it was made
+// read-only by hand) would stay for ever: a write lock needs a descriptor open for writing.
+// It is given its owner's write bit for the open alone, through a descriptor of the file
+// itself (never by a name that may have changed meanwhile), and its mode is put back at once:
+// the descriptor keeps its right to write. A clean-up that finds the bit added by another
+// never changes the mode, so the mode put back is always the file's own. (A file its owner
+// may not even read stays.)
+int open_leftover(int dir_fd, const char* entry) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::openat(dir_fd, entry, O_WRONLY | kFlags);
+    if (fd >= 0 || errno != EACCES) return fd;
+    const int held = ::openat(dir_fd, entry, O_RDONLY | kFlags);
+    if (held < 0) return -1;
+    struct stat st {};
+    int writable = -1;
+    if (::fstat(held, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && !(st.st_mode & S_IWUSR) &&
+        ::fchmod(held, (st.st_mode & 07777) | S_IWUSR) == 0) {
+        writable = ::openat(dir_fd, entry, O_WRONLY | kFlags);
+        (void)::fchmod(held, st.st_mode & 07777);
+        struct stat opened {};
+        if (writable >= 0 &&
+            (::fstat(writable, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)) {
+            ::close(writable);  // the name names another file by now
+            writable = -1;
+        }
+    }
+    ::close(held);
+    return writable;
+}
+
 // Removes the temporary files that earlier writes to `name` left behind (a run killed while
 // writing): regular files of this user that no writer or other clean-up holds (see above).
 // Another user's file, a locked one, a link or anything else stays. Nothing here is an error:
@@ -205,7 +239,7 @@ void remove_leftovers(std::string_view name, const std::function<void(const std:
         if (::fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
-        const int fd = ::openat(dir_fd, e->d_name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int fd = open_leftover(dir_fd, e->d_name);
         if (fd < 0) continue;
         if (removable(e->d_name, fd)) {
             if (hook) hook(e->d_name);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -284,6 +286,78 @@ TEST(Files, AnotherUsersLeftoverStays) {
     ASSERT_EQ(::chown(theirs.c_str(), 54321, 54321), 0);  // a uid no account has
     save("SAVE.DAT", 1.0f);
     EXPECT_EQ(read_file(theirs), "kept");
+}
+
+// What a save of a player whose files are made read-only found, told by its exit status.
+enum ReadOnlyOutcome {
+    kReadOnlyPassed = 0,
+    kNoOtherUser = 10,
+    kNoLeftover,
+    kSaveFailed,
+    kDeadLeftoverStays,
+    kLiveLeftoverRemoved,
+    kLiveLeftoverModeChanged,
+    kSaveModeNotTheUmasks,
+};
+
+// As a user other than root (root opens any file for writing): a dead leftover of its own
+// without its owner's write bit, as a save killed midway under umask 0222 leaves it, and a
+// live write's leftover made as read-only, held by its write lock. Saves `name` with unnamed
+// files as asked, then exits with what it found.
+[[noreturn]] void save_over_read_only_leftovers(const std::string& name, bool unnamed, const std::string& dead,
+                                                const std::string& live, uid_t user) {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
+        _exit(kNoOtherUser);
+    ::umask(0222);
+    const int dead_fd = ::open(dead.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int live_fd = ::open(live.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (dead_fd < 0 || live_fd < 0 || ::write(dead_fd, "left", 4) != 4 || ::close(dead_fd) != 0 ||
+        ::fcntl(live_fd, F_OFD_SETLK, &lock) != 0)
+        _exit(kNoLeftover);
+    try {
+        con::FileSystem files;
+        files.set_unnamed_files(unnamed);
+        files.open(1, con::FileMode::Output, name, con::Existing::Replace);
+        files.write_line(1, "saved");
+        files.close(1);
+    } catch (const con::RuntimeError&) {
+        _exit(kSaveFailed);
+    }
+    struct stat st {};
+    if (::lstat(dead.c_str(), &st) == 0) _exit(kDeadLeftoverStays);
+    if (::lstat(live.c_str(), &st) != 0) _exit(kLiveLeftoverRemoved);
+    if ((st.st_mode & 07777) != 0444) _exit(kLiveLeftoverModeChanged);
+    if (::stat(name.c_str(), &st) != 0 || (st.st_mode & 07777) != 0444) _exit(kSaveModeNotTheUmasks);
+    _exit(kReadOnlyPassed);
+}
+
+TEST(Files, ADeadLeftoverWithoutItsOwnersWriteBitIsRemoved) {
+    // A clean-up opens a leftover for writing to take its write lock; a leftover its owner may
+    // not write is given the write bit for that open alone. It is removed, a live write's file
+    // stays with its mode as it was, and the save's own file has the umask's mode. Run as
+    // another user where the test runs as root, in a child process.
+    if (const std::string why = no_locks_here(); !why.empty()) GTEST_SKIP() << why;
+    const bool root = ::geteuid() == 0;
+    const uid_t user = root ? 65534 : ::geteuid();  // root drops to nobody
+    const pid_t gone = gone_process();
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        ScopedTempDir dir;
+        if (root && ::chown(".", user, user) != 0)
+            GTEST_SKIP() << "cannot give the folder to user " << user << ": " << std::strerror(errno);
+        const pid_t child = fork();
+        if (child == 0)
+            save_over_read_only_leftovers("SAVE.DAT", unnamed, leftover("SAVE.DAT", gone, 1),
+                                          leftover("SAVE.DAT", gone, 2), user);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        if (WEXITSTATUS(status) == kNoOtherUser) GTEST_SKIP() << "no user other than root can be had (uid " << user << ")";
+        EXPECT_EQ(WEXITSTATUS(status), kReadOnlyPassed) << "outcome " << WEXITSTATUS(status) << " (see ReadOnlyOutcome)";
+    }
 }
 
 // A pipe, both ends closed with it.
