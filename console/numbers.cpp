@@ -5,17 +5,21 @@
 
 namespace con {
 
+// A divisor of -1 is taken apart: the one quotient a long cannot hold, -(-2^63), and its
+// remainder are undefined in C++; both are exact in long double.
 real mod(real a, real b, SourceLocation where) {
-    long x = round_half_away(a);
-    long y = round_half_away(b);
+    const long x = round_half_away(a, where);
+    const long y = round_half_away(b, where);
     if (y == 0) raise_error(err::kDivisionByZero, where);
+    if (y == -1) return 0;
     return static_cast<real>(x % y);  // C++ remainder takes the dividend's sign
 }
 
 real int_div(real a, real b, SourceLocation where) {
-    long x = round_half_away(a);
-    long y = round_half_away(b);
+    const long x = round_half_away(a, where);
+    const long y = round_half_away(b, where);
     if (y == 0) raise_error(err::kDivisionByZero, where);
+    if (y == -1) return -static_cast<real>(x);
     return static_cast<real>(x / y);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "console/errors.h"
 #include "console/numbers.h"
@@ -88,6 +89,29 @@ TEST(Numbers, ModTakesTheDividendsSign) {
     } catch (const con::RuntimeError& e) {
         EXPECT_EQ(e.number(), con::err::kDivisionByZero);
     }
+}
+
+TEST(Numbers, ModAndIntegerDivisionAreDefinedForEveryOperand) {
+    // The least long by -1: a quotient a long cannot hold, computed exactly instead.
+    EXPECT_EQ(con::mod(-0x1p63L, -1), 0);
+    EXPECT_EQ(con::int_div(-0x1p63L, -1), 0x1p63L);
+    EXPECT_EQ(con::int_div(-0x1p63L, 1), -0x1p63L);
+    EXPECT_EQ(con::int_div(7, -1), -7);
+    EXPECT_EQ(con::int_div(-7, 2), -3) << "truncated toward zero";
+    // An operand beyond a long raises overflow at the caller's line, not at the console's.
+    for (auto call : {+[](real a, real b, con::SourceLocation at) { return con::mod(a, b, at); },
+                      +[](real a, real b, con::SourceLocation at) { return con::int_div(a, b, at); }})
+        for (const auto& [a, b] : {std::pair<real, real>{1e30L, 3}, std::pair<real, real>{3, -1e30L}}) {
+            const con::SourceLocation here = con::SourceLocation::current();
+            try {
+                call(a, b, here);
+                ADD_FAILURE() << "no error";
+            } catch (const con::RuntimeError& e) {
+                EXPECT_EQ(e.number(), con::err::kOverflow);
+                EXPECT_EQ(e.line(), here.line());
+                EXPECT_STREQ(e.file(), here.file_name());
+            }
+        }
 }
 
 TEST(Numbers, FourByteLiteralsAndLongDoubleEvaluation) {
