@@ -100,7 +100,9 @@ std::string temp_name_for(std::string_view name) {
 
 // Whether `entry` is a temporary name of a write to `base`: "~BASE.<pid>-<n>.partial".
 bool is_temp_name_of(std::string_view entry, std::string_view base) {
-    const std::string prefix = "~" + std::string(base) + ".";
+    std::string prefix = "~";
+    prefix += base;
+    prefix += '.';
     if (!entry.starts_with(prefix) || !entry.ends_with(kTempSuffix)) return false;
     const std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - kTempSuffix.size());
     const std::size_t dash = middle.find('-');

@@ -112,11 +112,13 @@ TEST(NumberText, Int32AndDigitsAndNonFinite) {
 
 TEST(FormattedOutput, NumericFieldsRoundAndAlign) {
     for (int n = 1; n <= 22; ++n) {
-        std::string want = (n < 10 ? " " : "") + std::to_string(n);
+        std::string want = n < 10 ? " " : "";
+        want += std::to_string(n);
         EXPECT_EQ(con::format_using("##", {num(n)}), want);
     }
     for (int l = 1; l <= 7; ++l) {
-        std::string want = (l < 5 ? " " : "") + std::to_string(20 * l) + " cm";
+        std::string want = l < 5 ? " " : "";
+        want += std::to_string(20 * l) + " cm";
         EXPECT_EQ(con::format_using("###@", {num(L(20) * l), str(" cm")}), want);
     }
     struct Case {

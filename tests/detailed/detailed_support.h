@@ -38,7 +38,12 @@ inline std::string opening_keys(int scenario, char display = '5') {
 /// Keys of a turn opening in which no fleet sails: the commander's key, standby for every
 /// listed ship (at most 33; the spare "3"s are ignored by the confirmation), then "Y"; the
 /// target choice finds no carriers and asks nothing (with timed pauses).
-inline std::string stay_home() { return "h" + std::string(33, '3') + "y"; }
+inline std::string stay_home() {
+    std::string keys = "h";
+    keys.append(33, '3');
+    keys += 'y';
+    return keys;
+}
 
 /// Keys that play turns in which no fleet sails: the turn opening, then "N" at each later
 /// turn's save question.

@@ -80,7 +80,11 @@ TEST(SaveFile, LayoutAndTextForm) {
     // / 2^23): from 10 20 16 8 10 4 12 14 12 10 8 2 20 4 12 30 by 1 3 1 1 1 1 2 2 2 1 1 1 1 1 3 2.
     const int grown[16] = {11, 21, 17, 9, 11, 5, 14, 16, 14, 11, 9, 3, 21, 5, 15, 32};
     std::vector<std::string> strengths;
-    for (int g : grown) strengths.push_back(" " + std::to_string(g) + " ");
+    for (int g : grown) {
+        std::string strength = " ";
+        strength += std::to_string(g) + " ";
+        strengths.push_back(strength);
+    }
     struct Line {
         int number;
         std::string text;

@@ -76,7 +76,10 @@ inline std::string layout_groups(const kelmat::Kelmat& s, float layout) {
         if (turrets[guns] == 0) continue;
         if (!out.empty()) out += "+";
         out += std::to_string(guns);
-        if (turrets[guns] > 1) out += "X" + std::to_string(turrets[guns]);
+        if (turrets[guns] > 1) {
+            out += 'X';
+            out += std::to_string(turrets[guns]);
+        }
     }
     return out;
 }

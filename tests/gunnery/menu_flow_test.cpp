@@ -57,10 +57,12 @@ TEST(MainMenu, HiddenKeysOpenTheViewerModes) {
     for (int key = 6; key <= 8; ++key) {
         Harness h;
         h.s().BLUE_NAVY = 3;  // the BLUE navy of a scenario in memory
-        h.run("x" + std::to_string(key));
+        std::string opens = "x";
+        opens += std::to_string(key);
+        h.run(opens);
         EXPECT_EQ(h.current_block(), Block::ShipDataViewer);
         EXPECT_EQ(h.s().VIEWER_MODE, key - 5);
-        h.run("x" + std::to_string(key) + "kkkkk");
+        h.run(opens + "kkkkk");
         EXPECT_EQ(h.current_block(), Block::MainMenu);
         EXPECT_EQ(h.s().VIEWER_MODE, 0);
         EXPECT_EQ(h.s().VIEWER_NAVY, 6) << "the viewer's navy counter ends past navy 5";

@@ -221,7 +221,8 @@ TEST(ClassList, NumbersBesideTheNames) {
     Harness h;
     auto run = h.run(kSetup + "2{ENTER}2" + "1{ENTER}3" + "1");
     for (int n = 1; n <= 22; ++n) {
-        std::string expected = (n < 10 ? " " : "") + std::to_string(n);
+        std::string expected = n < 10 ? " " : "";
+        expected += std::to_string(n);
         EXPECT_EQ(run.text_at(69, n + 1, 2), expected) << n;
     }
     EXPECT_EQ(run.text_at(45, 2, 11), "ALASKA(2+4)");

@@ -32,7 +32,8 @@ std::vector<Replay> manual_rows() {
         {"morva95s_manual_battles_2", morva95s_program, "246"},
     };
     for (int page = 1; page <= 16; ++page) {
-        const std::string number = (page < 10 ? "0" : "") + std::to_string(page);
+        std::string number = page < 10 ? "0" : "";
+        number += std::to_string(page);
         rows.push_back({"morva95s_manual_rules_" + number, morva95s_program, manual_page('3', page)});
     }
     rows.push_back({"morva95s_manual_rules_back_to_menu", morva95s_program, manual_page('3', 17)});

@@ -38,7 +38,9 @@ struct Loaded {
 /// options: own orders No, timed comments, display digit 5 and (but in scenario 7) the
 /// aggressive commander.
 inline std::string start_keys(int scenario) {
-    return "1" + std::to_string(scenario) + "Nn5" + (scenario == 7 ? "" : "h");
+    std::string keys = "1";
+    keys += std::to_string(scenario) + "Nn5" + (scenario == 7 ? "" : "h");
+    return keys;
 }
 
 /// Keys of an organisation phase in which no ship sails: standby for every listed ship (the

@@ -16,7 +16,11 @@ void report(const std::string& line) { std::cout << line << std::endl; }
 
 void echo_keys() {
     for (int n = 1; n <= 12; ++n) {
-        con::on_key_gosub(n, [n] { report("F" + std::to_string(n)); });
+        con::on_key_gosub(n, [n] {
+            std::string key = "F";
+            key += std::to_string(n);
+            report(key);
+        });
         con::key_switch(n, con::TrapState::On);
     }
     con::print_at(con::Col(0), con::Row(0), "key echo");
@@ -39,7 +43,9 @@ void echo_keys() {
             con::pset(con::kPlaneWidth - 2, con::kPlaneHeight - 2, 2);
             report("pattern");
         } else if (k.size() == 1 && static_cast<unsigned char>(k[0]) < 0x20) {
-            report("<" + std::to_string(static_cast<int>(k[0])) + ">");
+            std::string control = "<";
+            control += std::to_string(static_cast<int>(k[0])) + ">";
+            report(control);
         } else {
             report(k);
         }
