@@ -6,7 +6,10 @@
 configure() {
   local dir="$1" cache="$1/CMakeCache.txt" cxx
   shift
-  cxx="$(command -v "${CXX:-c++}")"
+  if ! cxx="$(command -v "${CXX:-c++}")"; then
+    echo "${0##*/}: the C++ compiler ${CXX:-c++} was not found (set CXX to one that is installed)" >&2
+    return 1
+  fi
   if [[ -f "$cache" ]] && ! { grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache" &&
                               grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$cxx" "$cache"; }; then
     echo "${0##*/}: $dir was configured with another generator or compiler; starting it afresh" >&2
