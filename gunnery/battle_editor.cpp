@@ -40,9 +40,12 @@ void edit_display_time(Kelmat& s) {
         con::input_vars(answer);
         // The one value rounded to the even neighbour at a half; the typed value is tested
         // first, so that no answer is rounded beyond a whole number's range (1E20 is asked
-        // again, as 2000 is).
+        // again, as 2000 is). The test only bounds the rounding: every answer up to 1000.5
+        // rounds to 1000 and is taken, so its bound lies above that, at the next whole number;
+        // what it lets through is decided by the 1-1000 test on the rounded value.
+        constexpr real kMostTypedRounded = 1001;
         const real typed = con::val(answer);
-        if (!(typed >= 0 && typed <= 1001)) continue;
+        if (!(typed >= 0 && typed <= kMostTypedRounded)) continue;
         const real v = static_cast<real>(con::round_half_even(typed));
         if (v >= 1 && v <= 1000) {
             s.TT(TT_DISPLAY_TIME) = store(v);
