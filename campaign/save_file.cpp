@@ -36,11 +36,15 @@ std::vector<float> as_read_back(std::span<const float> values) {
     return read;
 }
 
+std::string refusal_message(const Refusal& r, std::string_view shown) {
+    return "value " + std::to_string(r.at + 1) + " (" + std::string(shown) + "): " + r.rule;
+}
+
 std::string refusal_message(std::span<const float> values, const Refusal& r) {
     const std::size_t at = static_cast<std::size_t>(r.at);
     std::string shown = "none";
     if (at < values.size()) shown = std::isfinite(values[at]) ? number_text(values[at]) : "not finite";
-    return "value " + std::to_string(r.at + 1) + " (" + shown + "): " + r.rule;
+    return refusal_message(r, shown);
 }
 
 void write_checked_save_file(const char* name, std::span<const float> values,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "campaign/save_checks.h"
@@ -66,8 +67,11 @@ void on_refused_save(RefusedSave what);
 /// whose text no longer fits a float, stays as it is, for the check to refuse.
 std::vector<float> as_read_back(std::span<const float> values);
 
-/// What a refusal names: "value N (the value as written): the rule it breaks", N counted from 1
-/// as in the file's layout.
+/// What a refusal names: "value N (shown): the rule it breaks", N counted from 1 as in the
+/// file's layout and `shown` the value as the reader sees it.
+std::string refusal_message(const Refusal& r, std::string_view shown);
+
+/// The same, showing the value of `values` that it refuses as the file writes it.
 std::string refusal_message(std::span<const float> values, const Refusal& r);
 
 /// A game's state as its start-up leaves it, `menu` having loaded the built-in tables; made

@@ -36,14 +36,26 @@ bool taken(Load load) {
     return true;
 }
 
+// The text of the file's value `at` (from 0) as it stands there, without the blanks around it:
+// a value read into a float may show fewer digits than the file holds (-1912.0001 as -1912).
+std::string value_text(const char* name, int at) {
+    std::string item;
+    con::open_file(1, con::FileMode::Input, name);
+    for (int i = 0; i <= at; ++i) con::input_from_file(1, item);
+    con::close_files();
+    item.erase(item.find_last_not_of(' ') + 1);
+    return item;
+}
+
 // Why a game refuses its save file: the first value its checks refuse, read as its loader
-// reads the file, or that the file does not hold its numbers.
+// reads the file and shown as the file holds it, or that the file does not hold its numbers.
 template <typename Values, typename State, typename FirstRefusal>
 std::string why_refused(const char* name, const State& st, FirstRefusal first_refusal) {
     Values v{};
     morva::Verdict verdict;
     taken([&] { morva::read_save_file(name, v, [&] { return !(verdict = first_refusal(st, v)); }); });
-    return verdict ? morva::refusal_message(v, *verdict) : "the file does not hold its numbers";
+    return verdict ? morva::refusal_message(*verdict, value_text(name, verdict->at))
+                   : "the file does not hold its numbers";
 }
 
 // Loads a campaign save with the game's loader into a state fresh from its start-up; false

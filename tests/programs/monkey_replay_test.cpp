@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -66,6 +67,17 @@ TEST(SaveCheck, TakesTheGamesFilesAndNamesARefusedValue) {
     EXPECT_EQ(read_file("err.txt"),
               "MORDATAS.DAT is refused by its loader: value 25 (.75): a fractional durability above 0\n"
               "C-DATA.DAT is refused by kelmat95's scenario loader\n");
+    // A value is shown as the file holds it, not at a float's precision: -1912.0001 is below
+    // the floor the message names, which -1912 is not.
+    std::remove("C-DATA.DAT");
+    std::string below = read_file(corpus + "simplified_save/valid_sunk_carriers_below_zero");
+    std::size_t at = 0;
+    for (int line = 0; line < 24; ++line) at = below.find('\n', at) + 1;
+    below.replace(at, below.find('\r', at) - at, "-1912.0001 ");
+    write_file("MORDATAS.DAT", below);
+    EXPECT_NE(std::system(check.c_str()), 0);
+    EXPECT_EQ(read_file("err.txt"), "MORDATAS.DAT is refused by its loader: value 25 (-1912.0001): a sunk carrier below "
+                                    "the least the raids leave\n");
 }
 
 }  // namespace
