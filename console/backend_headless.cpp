@@ -45,7 +45,7 @@ public:
         if (frames_dir_.empty()) return;
         const std::string path = frame_path(frames_dir_, frame_++);
         if (const std::string why = write_whole_file(path, screen.dump_text()); !why.empty())
-            throw DumpError("cannot write --frames " + path + ": " + why);
+            throw DumpError(dump_failure("--frames", path, why));
     }
 
 private:

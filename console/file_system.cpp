@@ -296,7 +296,10 @@ int name_temp_file(const std::string& temp, const std::string& name, bool replac
 
 // A write past the file-size limit (ulimit -f) must fail like a full disk (EFBIG), not end
 // the program on SIGXFSZ with its temporary file left behind.
-void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
+// Set once for the process: every console and every dump write asks for it.
+void ignore_file_size_signal() {
+    [[maybe_unused]] static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+}
 
 void check_channel_number(int n) {
     if (n < 1 || n > FileSystem::kChannels) raise_error(err::kBadFileNumber);

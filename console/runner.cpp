@@ -41,7 +41,7 @@ void report_unhandled(Console& console, const ProgramInfo& info, const RuntimeEr
 // status 2, naming the option, the file and the system's reason.
 void write_dump(const char* option, const std::string& path, std::string_view bytes) {
     if (const std::string why = write_whole_file(path, bytes); !why.empty())
-        throw DumpError(std::string("cannot write ") + option + " " + path + ": " + why);
+        throw DumpError(dump_failure(option, path, why));
 }
 
 // What a file made at `path` would be made as: the path itself, or the end of the chain of
@@ -113,7 +113,7 @@ std::string unusable_dump_option(const HeadlessOptions& options) {
     for (const auto& [option, path] : files)
         if (!path->empty())
             if (std::string why = unwritable_file(*path); !why.empty())
-                return std::string("cannot write ") + option + " " + *path + ": " + why;
+                return dump_failure(option, *path, why);
     if (!options.frames_dir.empty())
         if (std::string why = unusable_frames_path(options.frames_dir); !why.empty())
             return "cannot use --frames " + options.frames_dir + ": " + why;
@@ -138,6 +138,10 @@ std::string make_frames_folder(const HeadlessOptions& options) {
 }
 
 }  // namespace
+
+std::string dump_failure(std::string_view option, const std::string& path, const std::string& why) {
+    return "cannot write " + std::string(option) + " " + path + ": " + why;
+}
 
 std::string frame_path(const std::string& dir, unsigned n) {
     char name[32];
@@ -192,7 +196,7 @@ RunResult run_headless(const ProgramInfo& info, const HeadlessOptions& options, 
             write_dump("--colours", options.colours_file, console->screen().dump_colours());
         if (!options.png_file.empty()) {
             const std::string png = encode_png(console->screen());
-            if (png.empty()) throw DumpError("cannot write --png " + options.png_file + ": " + std::strerror(ENOMEM));
+            if (png.empty()) throw DumpError(dump_failure("--png", options.png_file, std::strerror(ENOMEM)));
             write_dump("--png", options.png_file, png);
         }
     } catch (const std::runtime_error& e) {

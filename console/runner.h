@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console_state.h"
@@ -36,6 +37,9 @@ class DumpError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// The message of a dump file that cannot be written: "cannot write OPTION PATH: WHY".
+std::string dump_failure(std::string_view option, const std::string& path, const std::string& why);
 
 /// The file of the n-th frame (from 0) of the --frames folder `dir`: "DIR/NNNN.txt".
 std::string frame_path(const std::string& dir, unsigned n);
