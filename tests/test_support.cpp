@@ -114,7 +114,7 @@ std::string dump_line(const std::string& dump, int n) {
 }
 
 BinaryRun run_binary(const std::string& program, const std::string& keys, int clock_seconds,
-                     const std::vector<std::string>& extra_args) {
+                     const std::vector<std::string>& extra_args, rlim_t file_size_limit) {
     static const char* dirs[] = {"detailed", "simplified", "gunnery"};
     std::string exe;
     for (const char* d : dirs) {
@@ -136,6 +136,8 @@ BinaryRun run_binary(const std::string& program, const std::string& keys, int cl
     if (pid == 0) {
         FILE* err = std::freopen("run.stderr.txt", "w", stderr);
         (void)err;
+        const rlimit limit{file_size_limit, file_size_limit};
+        if (file_size_limit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

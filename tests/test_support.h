@@ -2,6 +2,7 @@
 // the built binaries, temporary directories, screen queries and reference files.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <functional>
 #include <memory>
@@ -68,9 +69,10 @@ struct BinaryRun {
     std::string colours;  ///< --colours dump
     std::string err;      ///< stderr
 };
-/// Runs a built program (MORVA95F, MORVA95S, kelmat95) headless in the current directory.
+/// Runs a built program (MORVA95F, MORVA95S, kelmat95) headless in the current directory, its
+/// process under the file-size limit (ulimit -f) `file_size_limit` in bytes where one is given.
 BinaryRun run_binary(const std::string& program, const std::string& keys, int clock_seconds = 0,
-                     const std::vector<std::string>& extra_args = {});
+                     const std::vector<std::string>& extra_args = {}, rlim_t file_size_limit = RLIM_INFINITY);
 
 /// Makes a fresh directory current for the scope (and returns to the previous one).
 class ScopedTempDir {

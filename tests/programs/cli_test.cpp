@@ -1,16 +1,14 @@
 // The three programs' headless command line: dumps, frames, exit status and refusals.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <linux/magic.h>
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -192,32 +190,6 @@ TEST(CommandLine, PathsTheRightsSeemToAllowAreTriedBeforeTheRun) {
     EXPECT_FALSE(std::filesystem::exists("/proc/newx"));
 }
 
-// Lowers this process's file-size limit (which the programs it starts inherit) for the scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) {
-            why_ = std::strerror(errno);
-            return;
-        }
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        if (saved_.rlim_max != RLIM_INFINITY && saved_.rlim_max < bytes) why_ = "the hard limit is lower";
-        else if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) why_ = std::strerror(errno);
-    }
-    ~FileSizeLimit() {
-        if (why_.empty()) ::setrlimit(RLIMIT_FSIZE, &saved_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    /// Why the limit could not be set ("" once set).
-    const std::string& why() const { return why_; }
-
-private:
-    rlimit saved_ {};
-    std::string why_;
-};
-
 TEST(CommandLine, ADumpThatCannotBeWrittenWholeEndsTheRunWithTheReason) {
     // /dev/full opens and refuses every write: each dump fails at its end, naming the option,
     // the file and the system's reason, with status 2, never 0.
@@ -243,12 +215,7 @@ TEST(CommandLine, APictureCutShortByTheFileSizeLimitEndsTheRunWithTheReason) {
         ASSERT_LT(std::max(whole.screen.size(), whole.colours.size()), limit) << program;
         ASSERT_GT(read_file("whole.png").size(), limit) << program;
         std::remove("whole.png");
-        BinaryRun run;
-        {
-            const FileSizeLimit set(limit);
-            if (!set.why().empty()) GTEST_SKIP() << "cannot set a file-size limit: " << set.why();
-            run = run_binary(program, "", 0, {"--png", "p.png"});
-        }
+        const BinaryRun run = run_binary(program, "", 0, {"--png", "p.png"}, limit);
         EXPECT_EQ(run.exit_code, 2) << program << ": " << run.err;
         EXPECT_EQ(run.err, std::string(program) + ": cannot write --png p.png: File too large\n");
         EXPECT_EQ(run.screen, whole.screen) << "written before the picture";
