@@ -19,7 +19,7 @@ real int_div(real a, real b, SourceLocation where) {
     const long x = round_half_away(a, where);
     const long y = round_half_away(b, where);
     if (y == 0) raise_error(err::kDivisionByZero, where);
-    if (y == -1) return -static_cast<real>(x);
+    if (y == -1) return x == 0 ? 0 : -static_cast<real>(x);  // 0, never -0, as any other quotient of 0
     return static_cast<real>(x / y);
 }
 

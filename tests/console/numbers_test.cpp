@@ -97,6 +97,8 @@ TEST(Numbers, ModAndIntegerDivisionAreDefinedForEveryOperand) {
     EXPECT_EQ(con::int_div(-0x1p63L, -1), 0x1p63L);
     EXPECT_EQ(con::int_div(-0x1p63L, 1), -0x1p63L);
     EXPECT_EQ(con::int_div(7, -1), -7);
+    // 0 by -1, or anything that rounds to 0: 0, never -0 (which a print would show with its sign).
+    for (real zero : {L(0), L(0.4f), L(-0.4f)}) EXPECT_FALSE(std::signbit(con::int_div(zero, -1))) << zero;
     EXPECT_EQ(con::int_div(-7, 2), -3) << "truncated toward zero";
     // An operand beyond a long raises overflow at the caller's line, not at the console's.
     for (auto call : {+[](real a, real b, con::SourceLocation at) { return con::mod(a, b, at); },
