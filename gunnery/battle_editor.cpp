@@ -43,9 +43,9 @@ void edit_display_time(Kelmat& s) {
         // again, as 2000 is). The test only bounds the rounding: every answer up to 1000.5
         // rounds to 1000 and is taken, so its bound lies above that, at the next whole number;
         // what it lets through is decided by the 1-1000 test on the rounded value.
-        constexpr real kMostTypedRounded = 1001;
+        constexpr real kLargestTypedBeforeRounding = 1001;
         const real typed = con::val(answer);
-        if (!(typed >= 0 && typed <= kMostTypedRounded)) continue;
+        if (!(typed >= 0 && typed <= kLargestTypedBeforeRounding)) continue;
         const real v = static_cast<real>(con::round_half_even(typed));
         if (v >= 1 && v <= 1000) {
             s.TT(TT_DISPLAY_TIME) = store(v);
