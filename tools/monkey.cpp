@@ -138,16 +138,24 @@ std::pair<int, std::string> check_saves(const std::string& save_check, const std
 
 // Runs the program once on the script in a fresh directory and says how it failed, if it did.
 Outcome run_once(const Options& o, const Script& script, int clock_seconds) {
+    // The tool's folders are its own, whatever the umask (under 0222 they would refuse the
+    // files the tool writes into them): the umask is set aside while they are made, and the
+    // program runs under the user's own.
     char pattern[] = "/tmp/morva-monkey-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::perror("mkdtemp");
+    const mode_t users_umask = ::umask(0077);
+    const bool made = mkdtemp(pattern) && ::mkdir((std::string(pattern) + "/run").c_str(), 0700) == 0;
+    ::umask(users_umask);
+    if (!made) {
+        std::perror("cannot make the run's folders in /tmp");
         std::exit(2);
     }
     const std::string dir = pattern;
     const std::string work = dir + "/run";
     const std::string keys_file = dir + "/keys.txt", err_file = dir + "/stderr.txt";
-    ::mkdir(work.c_str(), 0755);
-    std::ofstream(keys_file, std::ios::binary) << text_of(script);
+    if (!(std::ofstream(keys_file, std::ios::binary) << text_of(script))) {
+        std::perror(("cannot write " + keys_file).c_str());
+        std::exit(2);
+    }
     const pid_t pid = start_in(work, err_file,
                                {o.program, "--headless", "--keys-file", keys_file, "--clock-seconds",
                                 std::to_string(clock_seconds)});
