@@ -20,7 +20,6 @@ program="$1"
 shift
 tools/setup.sh
 build=build-play
-echo "play.sh: building $program in $build/" >&2
 # Configured on every run (about half a second), with each of the build's options given, so
 # that the folder has play's settings whatever an earlier play.sh or a configure by hand left
 # in it: the optimisation the tests run with, no debug information, no tests, no sanitizers.
@@ -30,5 +29,7 @@ echo "play.sh: building $program in $build/" >&2
 configure "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_CXX_FLAGS="" -DBUILD_TESTS=OFF -DSANITIZE=OFF -DFUZZ=OFF -DWITH_SDL=ON -DWARNINGS_AS_ERRORS=OFF \
   -DSTATIC_CXX_RUNTIME=ON -DUNITY_BUILD_PROGRAMS=ON
+# Said once the configure has passed: a compiler that is missing is said first.
+echo "play.sh: building $program in $build/" >&2
 cmake --build "$build" --target "$program"
 exec "$build/$folder/$program" "$@"
