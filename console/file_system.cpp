@@ -141,7 +141,7 @@ bool is_temp_name_of(std::string_view entry, std::string_view base) {
 //   write lock: two clean-ups never hold one leftover together, and once one has removed it,
 //   the other finds the name gone or naming another file. A leftover of this user without its
 //   owner's write bit (saved under umask 0222, or made read-only by hand) is given the bit for
-//   the open alone (see open_leftover).
+//   the open alone, once a read lock has shown that no writer holds it (see open_leftover).
 // - Where the file system refuses locks altogether, the writer writes unlocked, and clean-ups,
 //   unable to lock either, remove nothing: a leftover there costs only its room.
 enum class LockResult { Taken, Held, Unsupported };
@@ -192,9 +192,14 @@ int create_temp_file(const std::string& path, std::string& temp) {
 // read-only by hand) would stay for ever: a write lock needs a descriptor open for writing.
 // It is given its owner's write bit for the open alone, through a descriptor of the file
 // itself (never by a name that may have changed meanwhile), and its mode is put back at once:
-// the descriptor keeps its right to write. A clean-up that finds the bit added by another
-// never changes the mode, so the mode put back is always the file's own. (A file its owner
-// may not even read stays.)
+// the descriptor keeps its right to write. Before that, the file is held by a read lock, which
+// a live writer's write lock refuses: a live write's file is skipped, its mode never touched.
+// The read lock goes (with its descriptor) before the write lock is taken, which it would
+// refuse too. What is left is the moment of the added bit on a dead file, whose writer is gone
+// (or a file beside it that shares its inode, a hard link): a clean-up killed in that moment
+// leaves it writable by its owner. A clean-up that finds the bit added by another never changes
+// the mode, so the mode put back is always the file's own. A file its owner may neither read
+// nor write (0000, 0044) stays.
 int open_leftover(int dir_fd, const char* entry) {
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const int fd = ::openat(dir_fd, entry, O_WRONLY | kFlags);
@@ -204,7 +209,7 @@ int open_leftover(int dir_fd, const char* entry) {
     struct stat st {};
     int writable = -1;
     if (::fstat(held, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && !(st.st_mode & S_IWUSR) &&
-        ::fchmod(held, (st.st_mode & 07777) | S_IWUSR) == 0) {
+        lock_whole_file(held, F_RDLCK) == LockResult::Taken && ::fchmod(held, (st.st_mode & 07777) | S_IWUSR) == 0) {
         writable = ::openat(dir_fd, entry, O_WRONLY | kFlags);
         (void)::fchmod(held, st.st_mode & 07777);
         struct stat opened {};
@@ -214,7 +219,7 @@ int open_leftover(int dir_fd, const char* entry) {
             writable = -1;
         }
     }
-    ::close(held);
+    ::close(held);  // and with it the read lock
     return writable;
 }
 

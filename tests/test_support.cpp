@@ -1,6 +1,7 @@
 // Helpers shared by the test suites.
 #include "tests/test_support.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -113,14 +114,16 @@ std::string dump_line(const std::string& dump, int n) {
     return line;
 }
 
+std::string binary_path(const std::string& program) {
+    for (const char* folder : {"detailed", "simplified", "gunnery"})
+        if (std::string path = std::string(BINARY_DIR) + "/" + folder + "/" + program; access(path.c_str(), X_OK) == 0)
+            return path;
+    return "";
+}
+
 BinaryRun run_binary(const std::string& program, const std::string& keys, int clock_seconds,
                      const std::vector<std::string>& extra_args, rlim_t file_size_limit) {
-    static const char* dirs[] = {"detailed", "simplified", "gunnery"};
-    std::string exe;
-    for (const char* d : dirs) {
-        std::string candidate = std::string(BINARY_DIR) + "/" + d + "/" + program;
-        if (access(candidate.c_str(), X_OK) == 0) exe = candidate;
-    }
+    const std::string exe = binary_path(program);
     BinaryRun run;
     if (exe.empty()) {
         ADD_FAILURE() << "no built binary " << program;
@@ -166,6 +169,31 @@ ScopedTempDir::~ScopedTempDir() {
     if (!previous_.empty() && chdir(previous_.c_str()) != 0) std::perror("chdir back");
     std::string cmd = "rm -rf '" + path_ + "'";
     if (std::system(cmd.c_str()) != 0) std::perror("rm");
+}
+
+uid_t user_other_than_root() { return ::geteuid() == 0 ? 65534 : ::geteuid(); }
+
+bool become_user(uid_t user) {
+    if (::geteuid() != 0) return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
+}
+
+int run_in_child(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::optional<int> run_as_other_user(const std::function<int()>& body) {
+    // A status of the child's own, out of the body's reach: the user could not be had.
+    constexpr int kNoOtherUser = 254;
+    const uid_t user = user_other_than_root();
+    if (::geteuid() == 0 && ::chown(".", user, user) != 0) return std::nullopt;
+    const int status = run_in_child([&] { return become_user(user) ? body() : kNoOtherUser; });
+    if (status == kNoOtherUser) return std::nullopt;
+    return status;
 }
 
 int error_number_of(const std::function<void()>& call) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ struct BinaryRun {
     std::string colours;  ///< --colours dump
     std::string err;      ///< stderr
 };
+/// The path of a built program (MORVA95F, MORVA95S, kelmat95); "" when it is not built.
+std::string binary_path(const std::string& program);
 /// Runs a built program (MORVA95F, MORVA95S, kelmat95) headless in the current directory, its
 /// process under the file-size limit (ulimit -f) `file_size_limit` in bytes where one is given.
 BinaryRun run_binary(const std::string& program, const std::string& keys, int clock_seconds = 0,
@@ -85,6 +88,19 @@ private:
     std::string path_;
     std::string previous_;
 };
+
+/// The user a test runs as where it needs one other than root (root opens any file): 65534
+/// (nobody) under root, else the user running the test.
+uid_t user_other_than_root();
+/// In a child process: becomes `user` for good, its groups dropped, where the test runs as
+/// root; false when it cannot. Nothing to do for any other user.
+bool become_user(uid_t user);
+/// Runs `body` in a child process; returns its exit status (128 + the signal that ended it).
+int run_in_child(const std::function<int()>& body);
+/// Runs `body` in a child process as user_other_than_root(), the current folder given to that
+/// user first; returns its exit status (128 + the signal that ended it), or nothing when the
+/// test runs as root and no other user can be had.
+std::optional<int> run_as_other_user(const std::function<int()>& body);
 
 /// The bytes of a file ("" when missing).
 std::string read_file(const std::string& path);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
-#include <grp.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -291,23 +291,22 @@ TEST(Files, AnotherUsersLeftoverStays) {
 // What a save of a player whose files are made read-only found, told by its exit status.
 enum ReadOnlyOutcome {
     kReadOnlyPassed = 0,
-    kNoOtherUser = 10,
-    kNoLeftover,
+    kNoLeftover = 10,
     kSaveFailed,
     kDeadLeftoverStays,
     kLiveLeftoverRemoved,
     kLiveLeftoverModeChanged,
     kSaveModeNotTheUmasks,
+    kPassedUnwatched,  // passed, but without inotify a passing change of mode could not be seen
 };
 
 // As a user other than root (root opens any file for writing): a dead leftover of its own
 // without its owner's write bit, as a save killed midway under umask 0222 leaves it, and a
-// live write's leftover made as read-only, held by its write lock. Saves `name` with unnamed
-// files as asked, then exits with what it found.
+// live write's leftover made as read-only, held by its write lock, whose mode is watched: not
+// even for a moment may it change (a clean-up killed in that moment would leave it so). Saves
+// `name` with unnamed files as asked, then exits with what it found.
 [[noreturn]] void save_over_read_only_leftovers(const std::string& name, bool unnamed, const std::string& dead,
-                                                const std::string& live, uid_t user) {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
-        _exit(kNoOtherUser);
+                                                const std::string& live) {
     ::umask(0222);
     const int dead_fd = ::open(dead.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     const int live_fd = ::open(live.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -317,6 +316,8 @@ enum ReadOnlyOutcome {
     if (dead_fd < 0 || live_fd < 0 || ::write(dead_fd, "left", 4) != 4 || ::close(dead_fd) != 0 ||
         ::fcntl(live_fd, F_OFD_SETLK, &lock) != 0)
         _exit(kNoLeftover);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    const bool watched = watch >= 0 && ::inotify_add_watch(watch, live.c_str(), IN_ATTRIB) >= 0;
     try {
         con::FileSystem files;
         files.set_unnamed_files(unnamed);
@@ -329,35 +330,37 @@ enum ReadOnlyOutcome {
     struct stat st {};
     if (::lstat(dead.c_str(), &st) == 0) _exit(kDeadLeftoverStays);
     if (::lstat(live.c_str(), &st) != 0) _exit(kLiveLeftoverRemoved);
-    if ((st.st_mode & 07777) != 0444) _exit(kLiveLeftoverModeChanged);
+    inotify_event event[4];
+    if ((st.st_mode & 07777) != 0444 || (watched && ::read(watch, event, sizeof event) > 0))
+        _exit(kLiveLeftoverModeChanged);
     if (::stat(name.c_str(), &st) != 0 || (st.st_mode & 07777) != 0444) _exit(kSaveModeNotTheUmasks);
-    _exit(kReadOnlyPassed);
+    _exit(watched ? kReadOnlyPassed : kPassedUnwatched);
 }
 
 TEST(Files, ADeadLeftoverWithoutItsOwnersWriteBitIsRemoved) {
     // A clean-up opens a leftover for writing to take its write lock; a leftover its owner may
-    // not write is given the write bit for that open alone. It is removed, a live write's file
-    // stays with its mode as it was, and the save's own file has the umask's mode. Run as
-    // another user where the test runs as root, in a child process.
+    // not write is given the write bit for that open alone. It is removed; a live write's file
+    // stays, its mode never changed, not even for a moment; the save's own file has the umask's
+    // mode. Run as another user where the test runs as root, in a child process.
     if (const std::string why = no_locks_here(); !why.empty()) GTEST_SKIP() << why;
-    const bool root = ::geteuid() == 0;
-    const uid_t user = root ? 65534 : ::geteuid();  // root drops to nobody
     const pid_t gone = gone_process();
+    bool unwatched = false;
     for (bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed" : "named");
         ScopedTempDir dir;
-        if (root && ::chown(".", user, user) != 0)
-            GTEST_SKIP() << "cannot give the folder to user " << user << ": " << std::strerror(errno);
-        const pid_t child = fork();
-        if (child == 0)
+        const std::optional<int> outcome = run_as_other_user([&]() -> int {
             save_over_read_only_leftovers("SAVE.DAT", unnamed, leftover("SAVE.DAT", gone, 1),
-                                          leftover("SAVE.DAT", gone, 2), user);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-        if (WEXITSTATUS(status) == kNoOtherUser) GTEST_SKIP() << "no user other than root can be had (uid " << user << ")";
-        EXPECT_EQ(WEXITSTATUS(status), kReadOnlyPassed) << "outcome " << WEXITSTATUS(status) << " (see ReadOnlyOutcome)";
+                                          leftover("SAVE.DAT", gone, 2));
+        });
+        if (!outcome) GTEST_SKIP() << "no user other than root can be had (uid " << user_other_than_root() << ")";
+        if (*outcome == kPassedUnwatched) {
+            unwatched = true;
+            continue;
+        }
+        EXPECT_EQ(*outcome, kReadOnlyPassed) << "outcome " << *outcome << " (see ReadOnlyOutcome)";
     }
+    if (unwatched)
+        GTEST_SKIP() << "passed, but without inotify here the live file's mode could only be read after the save";
 }
 
 // A pipe, both ends closed with it.
