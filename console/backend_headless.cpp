@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/dump_files.h"
 #include "console/file_system.h"
 #include "console/runner.h"
 
@@ -18,8 +19,8 @@ constexpr unsigned kPollsPerWait = 1000;
 
 class HeadlessBackend : public Backend {
 public:
-    explicit HeadlessBackend(const HeadlessOptions& options)
-        : keys_(parse_key_script(options.keys)), seconds_(options.clock_seconds), frames_dir_(options.frames_dir) {}
+    HeadlessBackend(const HeadlessOptions& options, std::shared_ptr<FramesFolder> frames)
+        : keys_(parse_key_script(options.keys)), seconds_(options.clock_seconds), frames_(std::move(frames)) {}
 
     void poll(EventSink& sink, bool for_key) override {
         if (!for_key) return;
@@ -42,10 +43,10 @@ public:
     }
 
     void waiting_for_input(const Screen& screen) override {
-        if (frames_dir_.empty()) return;
-        const std::string path = frame_path(frames_dir_, frame_++);
-        if (const std::string why = write_whole_file(path, screen.dump_text()); !why.empty())
-            throw DumpError(dump_failure("--frames", path, why));
+        if (!frames_) return;
+        const unsigned n = frame_++;
+        if (const std::string why = frames_->write_frame(n, screen.dump_text()); !why.empty())
+            throw DumpError(dump_failure("--frames", frames_->frame_path(n), why));
     }
 
 private:
@@ -67,7 +68,7 @@ private:
     std::vector<std::string> keys_;
     std::size_t next_ = 0;
     int seconds_;
-    std::string frames_dir_;
+    std::shared_ptr<FramesFolder> frames_;
     unsigned frame_ = 0;
     unsigned empty_polls_ = 0;
     std::uint64_t micros_ = 0;
@@ -132,8 +133,8 @@ std::vector<std::string> parse_key_script(std::string_view script) {
     return keys;
 }
 
-std::unique_ptr<Backend> make_headless_backend(const HeadlessOptions& options) {
-    return std::make_unique<HeadlessBackend>(options);
+std::unique_ptr<Backend> make_headless_backend(const HeadlessOptions& options, std::shared_ptr<FramesFolder> frames) {
+    return std::make_unique<HeadlessBackend>(options, std::move(frames));
 }
 
 }  // namespace con

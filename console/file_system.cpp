@@ -82,12 +82,6 @@ constexpr int kTempAttempts = 16;
 
 constexpr std::string_view kTempSuffix = ".partial";
 
-// Where the last part of `name` starts.
-std::size_t base_start(std::string_view name) {
-    const std::size_t slash = name.rfind('/');
-    return slash == std::string_view::npos ? 0 : slash + 1;
-}
-
 // A temporary name of this write's own beside `name` (same directory, so the rename stays on
 // one disk): "~NAME.<pid>-<n>.partial". The process and a count of writes make it unique, so
 // two runs saving in one directory, or a leftover of a killed run, never share it.
@@ -152,13 +146,6 @@ LockResult lock_whole_file(int fd, short type) {
     lock.l_whence = SEEK_SET;  // l_start 0, l_len 0: the whole file, however long it grows
     if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return LockResult::Taken;
     return errno == EAGAIN || errno == EACCES ? LockResult::Held : LockResult::Unsupported;
-}
-
-// Whether `entry` of the folder `dir_fd` (not followed if a link) is the file `file`.
-bool names_file(int dir_fd, const char* entry, const struct stat& file) {
-    struct stat st {};
-    return ::fstatat(dir_fd, entry, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == file.st_dev &&
-           st.st_ino == file.st_ino;
 }
 
 // Creates this write's temporary file beside `path` and locks it (see above); sets `temp` to
@@ -299,18 +286,26 @@ int name_temp_file(const std::string& temp, const std::string& name, bool replac
     return 0;
 }
 
-// A write past the file-size limit (ulimit -f) must fail like a full disk (EFBIG), not end
-// the program on SIGXFSZ with its temporary file left behind.
-// Set once for the process: every console and every dump write asks for it.
-void ignore_file_size_signal() {
-    [[maybe_unused]] static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-}
-
 void check_channel_number(int n) {
     if (n < 1 || n > FileSystem::kChannels) raise_error(err::kBadFileNumber);
 }
 
 }  // namespace
+
+std::size_t base_start(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+bool names_file(int folder, const char* entry, const struct stat& file) {
+    struct stat st {};
+    return ::fstatat(folder, entry, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == file.st_dev &&
+           st.st_ino == file.st_ino;
+}
+
+void ignore_file_size_signal() {
+    [[maybe_unused]] static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+}
 
 std::string folder_of(std::string_view path) {
     while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
@@ -332,34 +327,6 @@ std::string read_whole_file(const std::string& path, std::string& out) {
     if (failed) return "read error";
     if (n > static_cast<std::size_t>(kMaxInputBytes)) return "larger than " + std::to_string(kMaxInputBytes) + " bytes";
     return "";
-}
-
-std::string write_whole_file(const std::string& path, std::string_view bytes) {
-    ignore_file_size_signal();  // past a file-size limit a write fails (EFBIG), the run goes on
-    constexpr int kFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    // Made here, so removed again when it cannot be written whole; or there already (a file, a
-    // device, a link), emptied, and left as the failure leaves it.
-    bool made = true;
-    int fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
-    if (fd < 0 && errno == EEXIST) {
-        made = false;
-        fd = ::open(path.c_str(), kFlags | O_CREAT | O_TRUNC, 0666);
-    }
-    if (fd < 0) return std::strerror(errno);
-    // Opened without waiting for a FIFO's reader; written waiting, as for any other file.
-    int e = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? 0 : errno;
-    for (std::size_t done = 0; !e && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-        else if (n == 0)
-            e = EIO;
-        else if (errno != EINTR)
-            e = errno;
-    }
-    if (::close(fd) != 0 && !e) e = errno;
-    if (e && made) ::unlink(path.c_str());
-    return e ? std::strerror(e) : "";
 }
 
 FileSystem::FileSystem() { ignore_file_size_signal(); }

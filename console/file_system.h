@@ -1,5 +1,7 @@
 // Sequential text files on numbered channels, with the error numbers the programs test.
 #pragma once
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -17,10 +19,17 @@ inline constexpr long kMaxInputBytes = 1L << 20;
 /// never blocks on a FIFO or a device under the name. Returns why it cannot ("" once read).
 std::string read_whole_file(const std::string& path, std::string& out);
 
-/// Writes `bytes` to `path` (made, or emptied first) with every call checked, never waiting on
-/// a FIFO without a reader. Returns the system's reason of the first failure ("" once written
-/// and closed); a file this call made and could not write whole is removed again.
-std::string write_whole_file(const std::string& path, std::string_view bytes);
+/// Makes a write past the file-size limit (ulimit -f) fail like a full disk (EFBIG) instead of
+/// ending the process on SIGXFSZ with its files half written. Set once for the process: the
+/// programs' main asks for it before anything is written, and every console does.
+void ignore_file_size_signal();
+
+/// Where the last part of `path` starts (after its last /; 0 when it has none).
+std::size_t base_start(std::string_view path);
+
+/// Whether `entry` of the folder `folder` (AT_FDCWD: the current one), not followed if it is
+/// a link, is the file `file` (the same device and inode).
+bool names_file(int folder, const char* entry, const struct stat& file);
 
 /// The folder that holds `path` ("." for a bare name; trailing slashes are no part of a name).
 std::string folder_of(std::string_view path);

@@ -1,11 +1,13 @@
 // The programs' main(): the command line, the window or the headless run, and the exit status.
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "console/file_system.h"
 #include "console/runner.h"
 
 namespace con {
@@ -28,6 +30,8 @@ void usage(const ProgramInfo& info, std::FILE* out = stderr) {
 }  // namespace
 
 int program_main(int argc, char** argv, const ProgramInfo& info) {
+    // Before anything is written, even a refusal's message to a standard error at its limit.
+    ignore_file_size_signal();
     bool headless = false;
     HeadlessOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -41,6 +45,11 @@ int program_main(int argc, char** argv, const ProgramInfo& info) {
         };
         if (arg == "--help" || arg == "-h") {
             usage(info, stdout);
+            // With the file-size signal ignored, a usage that cannot be written would end silently.
+            if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+                std::fprintf(stderr, "%s: cannot write the usage: %s\n", info.name.c_str(), std::strerror(errno));
+                return 2;
+            }
             return 0;
         } else if (arg == "--headless") {
             headless = true;

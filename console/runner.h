@@ -41,11 +41,14 @@ public:
 /// The message of a dump file that cannot be written: "cannot write OPTION PATH: WHY".
 std::string dump_failure(std::string_view option, const std::string& path, const std::string& why);
 
-/// The file of the n-th frame (from 0) of the --frames folder `dir`: "DIR/NNNN.txt".
-std::string frame_path(const std::string& dir, unsigned n);
+/// The message of a --frames folder that cannot be used: "cannot use --frames DIR: WHY".
+std::string frames_failure(const std::string& dir, const std::string& why);
 
-/// Creates the headless backend (the --frames folder is made by the runner, before the run).
-std::unique_ptr<Backend> make_headless_backend(const HeadlessOptions& options);
+class FramesFolder;
+/// Creates the headless backend; it writes a frame into `frames` (made and resolved by the
+/// runner, before the run) each time the program waits for input, none without it.
+std::unique_ptr<Backend> make_headless_backend(const HeadlessOptions& options,
+                                               std::shared_ptr<FramesFolder> frames = nullptr);
 /// Creates the window backend; throws std::runtime_error with a clear message without a display.
 std::unique_ptr<Backend> make_window_backend(const std::string& title);
 

@@ -15,13 +15,13 @@
 namespace boundary {
 
 /// Headers program code may not include: window, OS and C-library services, and the console's
-/// own internals (its state, backends, file system, picture writer, font and runner).
-inline constexpr std::array<std::string_view, 24> kForbiddenHeaders = {
+/// own internals (its state, backends, file system, dump files, picture writer, font and runner).
+inline constexpr std::array<std::string_view, 25> kForbiddenHeaders = {
     "<SDL", "\"SDL", "<X11/", "<windows.h>", "<sys/", "<unistd.h>", "<random>", "<chrono>",
     "<ctime>", "<time.h>", "<thread>", "<cstdio>", "<stdio.h>", "<fstream>", "<iostream>",
     "<filesystem>", "<csignal>", "<signal.h>",
     "\"console/console_state.h\"", "\"console/backend.h\"", "\"console/file_system.h\"",
-    "\"console/png.h\"", "\"console/font.h\"", "\"console/runner.h\"",
+    "\"console/dump_files.h\"", "\"console/png.h\"", "\"console/font.h\"", "\"console/runner.h\"",
 };
 
 /// Functions program code may not call (the console has its own for each need).

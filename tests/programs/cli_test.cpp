@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/magic.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -9,9 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "tests/test_support.h"
 
@@ -138,11 +143,12 @@ TEST(CommandLine, ArgumentsThatCannotBeUsedAreRefusedWithStatusTwo) {
 }
 
 // Runs `program` with a command line it must refuse, in a fresh folder holding the links
-// `dangling` (to nowhere/frames) and `to_proc` (to /proc/newx): status 2, a message naming the
-// last argument, and nothing made, in the folder or where a link leads.
+// `dangling` (to nowhere/frames), `to_here` (to here.png) and `to_proc` (to /proc/newx): status
+// 2, a message naming the last argument, and nothing made, in the folder or where a link leads.
 void expect_refused_writing_nothing(const char* program, const std::vector<std::string>& args) {
     ScopedTempDir dir;
     std::filesystem::create_symlink("nowhere/frames", "dangling");
+    std::filesystem::create_symlink("here.png", "to_here");
     std::filesystem::create_symlink("/proc/newx", "to_proc");
     BinaryRun run = run_binary(program, "", 0, args);
     EXPECT_EQ(run.exit_code, 2) << program << " " << args[3] << ": " << run.err;
@@ -150,7 +156,7 @@ void expect_refused_writing_nothing(const char* program, const std::vector<std::
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator("."))
         if (e.path().filename() != "run.stderr.txt" && e.path().filename() != "dangling" &&
-            e.path().filename() != "to_proc")
+            e.path().filename() != "to_here" && e.path().filename() != "to_proc")
             left.push_back(e.path().filename().string());
     EXPECT_TRUE(left.empty()) << program << " " << args[3] << " left " << left[0];
     EXPECT_FALSE(std::filesystem::exists("nowhere")) << program << " " << args[3];
@@ -166,6 +172,7 @@ TEST(CommandLine, ARefusedCommandLineWritesNothing) {
         {"--screen", "s.txt", "--keys-file", "none.keys"},
         {"--screen", "s.txt", "--png", "p.png/"},
         {"--colours", "c.txt", "--frames", "dangling"},
+        {"--png", "to_here", "--frames", "nodir/frames"},
     };
     for (const char* program : kPrograms)
         for (const auto& args : cases) expect_refused_writing_nothing(program, args);
@@ -187,7 +194,6 @@ TEST(CommandLine, PathsTheRightsSeemToAllowAreTriedBeforeTheRun) {
     };
     for (const char* program : kPrograms)
         for (const auto& args : cases) expect_refused_writing_nothing(program, args);
-    EXPECT_FALSE(std::filesystem::exists("/proc/newx"));
 }
 
 TEST(CommandLine, ADumpThatCannotBeWrittenWholeEndsTheRunWithTheReason) {
@@ -206,20 +212,136 @@ TEST(CommandLine, ADumpThatCannotBeWrittenWholeEndsTheRunWithTheReason) {
 
 TEST(CommandLine, APictureCutShortByTheFileSizeLimitEndsTheRunWithTheReason) {
     // The text dumps fit within the limit, the picture does not: the run ends with status 2 and
-    // the reason, and the torn picture it made is removed again.
-    ScopedTempDir dir;
+    // the reason, and the torn picture it made is removed again, made under its own name or at
+    // the end of a link to nothing (the link stays).
+    const std::size_t limit = 4096;
+    for (const char* program : kPrograms)
+        for (const bool through_link : {false, true}) {
+            ScopedTempDir dir;
+            const BinaryRun whole = run_binary(program, "", 0, {"--png", "whole.png"});
+            ASSERT_EQ(whole.exit_code, 0) << whole.err;
+            ASSERT_LT(std::max(whole.screen.size(), whole.colours.size()), limit) << program;
+            ASSERT_GT(read_file("whole.png").size(), limit) << program;
+            if (through_link) std::filesystem::create_symlink("shot.png", "pl");
+            const std::string name = through_link ? "pl" : "p.png";
+            const BinaryRun run = run_binary(program, "", 0, {"--png", name}, limit);
+            EXPECT_EQ(run.exit_code, 2) << program << ": " << run.err;
+            EXPECT_EQ(run.err, std::string(program) + ": cannot write --png " + name + ": File too large\n");
+            EXPECT_EQ(run.screen, whole.screen) << "written before the picture";
+            EXPECT_FALSE(std::filesystem::exists(through_link ? "shot.png" : "p.png")) << program << " " << name;
+            EXPECT_EQ(std::filesystem::is_symlink("pl"), through_link) << program;
+        }
+}
+
+TEST(CommandLine, AFrameThatCannotBeWrittenEndsTheRunWithTheReason) {
+    // The first frame (a few hundred bytes) crosses a file-size limit of 256 bytes: the run
+    // ends there with status 2, naming the frame's file (the folder's final / not doubled), and
+    // the torn frame is removed. The messages of the final dumps, cut short too, follow.
     for (const char* program : kPrograms) {
-        const BinaryRun whole = run_binary(program, "", 0, {"--png", "whole.png"});
-        ASSERT_EQ(whole.exit_code, 0) << whole.err;
-        const std::size_t limit = 4096;
-        ASSERT_LT(std::max(whole.screen.size(), whole.colours.size()), limit) << program;
-        ASSERT_GT(read_file("whole.png").size(), limit) << program;
-        std::remove("whole.png");
-        const BinaryRun run = run_binary(program, "", 0, {"--png", "p.png"}, limit);
+        ScopedTempDir dir;
+        const BinaryRun run = run_binary(program, "", 0, {"--frames", "fr/"}, 256);
         EXPECT_EQ(run.exit_code, 2) << program << ": " << run.err;
-        EXPECT_EQ(run.err, std::string(program) + ": cannot write --png p.png: File too large\n");
-        EXPECT_EQ(run.screen, whole.screen) << "written before the picture";
-        EXPECT_FALSE(std::filesystem::exists("p.png")) << program;
+        EXPECT_TRUE(run.err.starts_with(std::string(program) + ": cannot write --frames fr/0000.txt: File too large\n"))
+            << run.err;
+        EXPECT_TRUE(std::filesystem::is_directory("fr") && std::filesystem::is_empty("fr")) << program;
+    }
+}
+
+// Reads all that a named pipe is given, from before a run opens it until its last writer has
+// closed it, in a thread of its own (a picture is more than a pipe holds).
+class PipeReader {
+public:
+    explicit PipeReader(std::string path)
+        : path_(std::move(path)), fd_(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (fd_ >= 0) thread_ = std::thread([this] { read_until_hung_up(); });
+    }
+    ~PipeReader() { (void)finish(); }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+    bool opened() const { return fd_ >= 0; }
+    /// All that was read. A writer opens and closes the pipe once more first, so that the read
+    /// ends even where the run never opened it.
+    const std::string& finish() {
+        if (thread_.joinable()) {
+            const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) ::close(writer);
+            thread_.join();
+        }
+        if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+        return got_;
+    }
+
+private:
+    // Until a writer has come, the pipe neither has data nor hangs up: poll waits.
+    void read_until_hung_up() {
+        for (;;) {
+            pollfd wait_for{fd_, POLLIN, 0};
+            if (::poll(&wait_for, 1, -1) < 0 && errno != EINTR) return;
+            char buf[4096];
+            const ssize_t n = ::read(fd_, buf, sizeof buf);
+            if (n > 0)
+                got_.append(buf, static_cast<std::size_t>(n));
+            else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+                return;
+        }
+    }
+    std::string path_;
+    int fd_;
+    std::string got_;
+    std::thread thread_;
+};
+
+TEST(CommandLine, ANamedPipeWithAReaderGetsItsDumpWhole) {
+    // The check before the run keeps the pipe open for the dump, so that its reader sees no
+    // end before the dump, and gets it whole.
+    for (const char* program : kPrograms) {
+        ScopedTempDir dir;
+        if (::mkfifo("ff", 0600) != 0) GTEST_SKIP() << "no named pipe can be made here: " << std::strerror(errno);
+        const BinaryRun plain = run_binary(program, "", 0, {"--png", "p.png"});
+        ASSERT_EQ(plain.exit_code, 0) << plain.err;
+        for (const char* option : {"--screen", "--png"}) {
+            PipeReader reader("ff");
+            ASSERT_TRUE(reader.opened()) << std::strerror(errno);
+            const BinaryRun run = run_binary(program, "", 0, {option, "ff"});
+            EXPECT_EQ(run.exit_code, 0) << program << " " << option << ": " << run.err;
+            EXPECT_EQ(reader.finish(), std::string(option) == "--png" ? read_file("p.png") : plain.screen)
+                << program << " " << option;
+        }
+    }
+}
+
+TEST(CommandLine, ARefusalWhoseMessageCannotBeWrittenStillEndsWithStatusTwo) {
+    // Standard error is a file at a file-size limit of 0 bytes: the message is lost, but the
+    // run ends with status 2, not by the limit's signal.
+    const std::vector<std::string> cases[] = {{"--png", "nodir/x.png"}, {"--no-such-option"}};
+    for (const char* program : kPrograms)
+        for (const auto& args : cases) {
+            ScopedTempDir dir;
+            const BinaryRun run = run_binary(program, "", 0, args, 0);
+            EXPECT_EQ(run.exit_code, 2) << program << " " << args[0];
+            EXPECT_EQ(run.err, "") << program << " " << args[0];
+        }
+}
+
+TEST(CommandLine, AFramesFolderMadeUnderAReadOnlyUmaskTakesItsFrames) {
+    // Under umask 0222, the folder the run makes keeps its owner's rights to write and search
+    // it, so that it takes its frames. Run as a user other than root, whom rights bind.
+    for (const char* program : kPrograms) {
+        ScopedTempDir dir;
+        const std::string exe = binary_path(program);
+        ASSERT_FALSE(exe.empty()) << program;
+        constexpr int kCannotRun = 126;
+        const std::optional<int> status = run_as_other_user([&]() -> int {
+            ::umask(0222);
+            if (::access(exe.c_str(), X_OK) != 0) return kCannotRun;
+            if (!std::freopen("err.txt", "w", stderr)) return kCannotRun;
+            ::execl(exe.c_str(), program, "--headless", "--frames", "fr", static_cast<char*>(nullptr));
+            return kCannotRun;
+        });
+        if (!status) GTEST_SKIP() << "no user other than root can be had";
+        if (*status == kCannotRun) GTEST_SKIP() << "user " << user_other_than_root() << " cannot run " << exe;
+        EXPECT_EQ(*status, 0) << program << ": " << read_file("err.txt");
+        EXPECT_TRUE(std::filesystem::exists("fr/0000.txt")) << program;
     }
 }
 
@@ -230,9 +352,7 @@ struct PlainRun {
 };
 
 PlainRun run_with_args(const std::string& program, std::vector<std::string> args) {
-    for (const char* folder : {"detailed", "simplified", "gunnery"})
-        if (std::string path = std::string(BINARY_DIR) + "/" + folder + "/" + program; access(path.c_str(), X_OK) == 0)
-            args.insert(args.begin(), path);
+    args.insert(args.begin(), binary_path(program));
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
