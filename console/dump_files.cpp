@@ -78,18 +78,12 @@ int open_folder(const std::string& path, int at = AT_FDCWD, int extra = 0) {
     return ::openat(at, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC | extra);
 }
 
-// A name of this try's own, which no other run writes: "~dump.<pid>-<n>.partial", as a
-// save's temporary names are made.
-std::string own_try_name() {
-    static unsigned long serial = 0;
-    return "~dump." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".partial";
-}
-
 // Tries whether a file can be made in `folder` by making a name of this try's own there and
 // removing it again while still holding it. Returns why it cannot ("" when it can).
 std::string try_own_file(int folder) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::string own = own_try_name();
+        // A name no other run writes, made as a save's temporary names are: "~dump.<pid>-<n>.partial".
+        const std::string own = temp_name_for("dump");
         Descriptor fd(::openat(folder, own.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0600));
         if (!fd) {
             if (errno == EEXIST) continue;  // never removed: it is not this try's
@@ -193,20 +187,22 @@ std::string DumpFile::try_missing() const {
     return try_own_file(folder_->get());
 }
 
-// Opens the dump's file in its folder: the file that is there, or else a new one made by this
-// call (`made`). A name that appears or goes meanwhile is opened again, a few times.
+// Opens the dump's file in its folder: a new one made by this call (`made`), as a frame's
+// usually is, or else the file that is there, opened without O_CREAT (O_EXCL refuses a file
+// that is there before fs.protected_regular is asked). A name that appears or goes meanwhile
+// is opened again, a few times.
 std::string DumpFile::open_for_writing(Descriptor& fd, bool& made) const {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        fd = Descriptor(::openat(folder_->get(), name_.c_str(), kOpenFlags));
-        made = false;
-        if (fd) return "";
-        if (errno != ENOENT) return std::strerror(errno);
         fd = Descriptor(::openat(folder_->get(), name_.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0666));
         made = true;
         if (fd) return "";
         if (errno != EEXIST) return std::strerror(errno);
+        fd = Descriptor(::openat(folder_->get(), name_.c_str(), kOpenFlags));
+        made = false;
+        if (fd) return "";
+        if (errno != ENOENT) return std::strerror(errno);
     }
-    return std::strerror(EEXIST);
+    return std::strerror(ENOENT);
 }
 
 std::string DumpFile::write(std::string_view bytes) {

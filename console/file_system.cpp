@@ -82,16 +82,6 @@ constexpr int kTempAttempts = 16;
 
 constexpr std::string_view kTempSuffix = ".partial";
 
-// A temporary name of this write's own beside `name` (same directory, so the rename stays on
-// one disk): "~NAME.<pid>-<n>.partial". The process and a count of writes make it unique, so
-// two runs saving in one directory, or a leftover of a killed run, never share it.
-std::string temp_name_for(std::string_view name) {
-    static unsigned long serial = 0;
-    const std::size_t base = base_start(name);
-    return std::string(name.substr(0, base)) + "~" + std::string(name.substr(base)) + "." + std::to_string(::getpid()) +
-           "-" + std::to_string(++serial) + std::string(kTempSuffix);
-}
-
 // Whether `entry` is a temporary name of a write to `base`: "~BASE.<pid>-<n>.partial".
 bool is_temp_name_of(std::string_view entry, std::string_view base) {
     std::string prefix = "~";
@@ -295,6 +285,13 @@ void check_channel_number(int n) {
 std::size_t base_start(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+std::string temp_name_for(std::string_view name) {
+    static unsigned long serial = 0;
+    const std::size_t base = base_start(name);
+    return std::string(name.substr(0, base)) + "~" + std::string(name.substr(base)) + "." + std::to_string(::getpid()) +
+           "-" + std::to_string(++serial) + std::string(kTempSuffix);
 }
 
 bool names_file(int folder, const char* entry, const struct stat& file) {

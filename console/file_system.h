@@ -27,6 +27,11 @@ void ignore_file_size_signal();
 /// Where the last part of `path` starts (after its last /; 0 when it has none).
 std::size_t base_start(std::string_view path);
 
+/// A temporary name of a write's own beside `name` (same folder, so that a rename stays on one
+/// disk): "~NAME.<pid>-<n>.partial". The process and a count of writes make it unique, so two
+/// runs writing in one folder, or a leftover of a killed run, never share it.
+std::string temp_name_for(std::string_view name);
+
 /// Whether `entry` of the folder `folder` (AT_FDCWD: the current one), not followed if it is
 /// a link, is the file `file` (the same device and inode).
 bool names_file(int folder, const char* entry, const struct stat& file);
