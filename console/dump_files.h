@@ -2,6 +2,9 @@
 // each tried before the run as the run will write it, its folder resolved once, then written
 // whole at its time with every call checked.
 #pragma once
+#include <sys/stat.h>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,12 +35,23 @@ private:
 /// The moments between two calls at which a test's hook (set_dump_hook) runs.
 enum class DumpStep {
     Tried,       ///< the check has made its own file in the dump's folder and not yet removed it
-    Opened,      ///< the dump's file is open (made, emptied or held), nothing written yet
+    Opened,      ///< the dump's file is open (made or held), neither locked nor emptied yet
+    Waiting,     ///< another holds the lock on the dump's file: the dump is about to wait for it
+    Emptied,     ///< the dump's file is locked and emptied, nothing written yet
+    Written,     ///< the dump is written whole, its name not yet checked
     Failed,      ///< a dump file the run made could not be written whole; not yet removed
     FolderMade,  ///< the frames folder is made and opened, not yet tried
 };
 /// Tests: runs `hook` at each step (an empty function for none).
 void set_dump_hook(std::function<void(DumpStep)> hook);
+
+/// How long a dump waits for another's lock on its file before it gives up.
+inline constexpr std::chrono::milliseconds kDumpLockWait{10'000};
+/// Tests: the wait for another's lock instead of kDumpLockWait.
+void set_dump_lock_wait(std::chrono::milliseconds bound);
+/// Tests: false makes each check try with a named file of its own, as on a file system that
+/// cannot make unnamed files.
+void set_unnamed_tries(bool allowed);
 
 /// The file of one dump: an existing file, held open from the check on; or, for a missing one,
 /// its folder, resolved once before the run, and its name there.
@@ -52,14 +66,22 @@ public:
     std::string prepare_in(std::shared_ptr<const Descriptor> folder, std::string name);
     /// Takes the file `name` of the folder `folder` without trying it (a later frame).
     void name_in(std::shared_ptr<const Descriptor> folder, std::string name);
-    /// Writes `bytes` as the whole file (a plain file emptied first), every call checked. Returns the
-    /// system's reason of the first failure ("" once written and closed); a file this call
-    /// made and could not write whole is removed again.
+    /// Writes `bytes` as the whole file, every call checked; a plain file under its write lock,
+    /// emptied first, and checked against its name once written: made again where the name
+    /// went, refused where the name names another file by then. Returns the system's reason of
+    /// the first failure ("" once written under its name and closed); a file this call made
+    /// and could not write whole is removed again.
     std::string write(std::string_view bytes);
 
 private:
+    std::string resolve_folder(std::string& shown);
+    std::string hold_or_try();
     std::string try_missing() const;
     std::string open_for_writing(Descriptor& fd, bool& made) const;
+    std::string write_once(Descriptor fd, bool made, std::string_view bytes, bool& name_gone);
+    std::string remove_made(const struct stat& made) const;
+    int name_now(struct stat& st) const;
+    std::string path_;  // as the user gave it; "" for a frame, known by its folder alone
     std::shared_ptr<const Descriptor> folder_;
     std::string name_;
     Descriptor held_;

@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,13 +83,19 @@ constexpr int kTempAttempts = 16;
 
 constexpr std::string_view kTempSuffix = ".partial";
 
-// Whether `entry` is a temporary name of a write to `base`: "~BASE.<pid>-<n>.partial".
+// The random part of a temporary name: 16 hex digits.
+constexpr std::size_t kRandomDigits = 16;
+
+// Whether `entry` is a temporary name of a write to `base`: "~BASE.<16 hex digits>.partial", or
+// "~BASE.<pid>-<n>.partial" as earlier versions named them (their leftovers are removed too).
 bool is_temp_name_of(std::string_view entry, std::string_view base) {
     std::string prefix = "~";
     prefix += base;
     prefix += '.';
     if (!entry.starts_with(prefix) || !entry.ends_with(kTempSuffix)) return false;
     const std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - kTempSuffix.size());
+    if (middle.size() == kRandomDigits && middle.find_first_not_of("0123456789abcdef") == std::string_view::npos)
+        return true;
     const std::size_t dash = middle.find('-');
     if (dash == std::string_view::npos || dash == 0 || dash > 9 || dash + 1 == middle.size() ||
         middle.find_first_not_of("0123456789") != dash ||
@@ -128,40 +135,6 @@ bool is_temp_name_of(std::string_view entry, std::string_view base) {
 //   the open alone, once a read lock has shown that no writer holds it (see open_leftover).
 // - Where the file system refuses locks altogether, the writer writes unlocked, and clean-ups,
 //   unable to lock either, remove nothing: a leftover there costs only its room.
-enum class LockResult { Taken, Held, Unsupported };
-
-LockResult lock_whole_file(int fd, short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;  // l_start 0, l_len 0: the whole file, however long it grows
-    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return LockResult::Taken;
-    return errno == EAGAIN || errno == EACCES ? LockResult::Held : LockResult::Unsupported;
-}
-
-// Creates this write's temporary file beside `path` and locks it (see above); sets `temp` to
-// its name. Returns the descriptor, or -1 with errno.
-int create_temp_file(const std::string& path, std::string& temp) {
-    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
-        temp = temp_name_for(path);
-        // A taken name is never removed (it may be another run's file).
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return -1;
-        }
-        struct stat st {};
-        switch (lock_whole_file(fd, F_WRLCK)) {
-            case LockResult::Unsupported: return fd;
-            case LockResult::Taken:
-                if (::fstat(fd, &st) == 0 && names_file(AT_FDCWD, temp.c_str(), st)) return fd;
-                break;
-            case LockResult::Held: break;
-        }
-        ::close(fd);  // a clean-up holds it or has removed it
-    }
-    errno = EBUSY;
-    return -1;
-}
 
 // Opens the leftover `entry` of the folder `dir_fd` for writing, to take its write lock: never
 // through a link, never waiting on a FIFO; -1 when it cannot. A file of this user's that its
@@ -172,11 +145,13 @@ int create_temp_file(const std::string& path, std::string& temp) {
 // the descriptor keeps its right to write. Before that, the file is held by a read lock, which
 // a live writer's write lock refuses: a live write's file is skipped, its mode never touched.
 // The read lock goes (with its descriptor) before the write lock is taken, which it would
-// refuse too. What is left is the moment of the added bit on a dead file, whose writer is gone
-// (or a file beside it that shares its inode, a hard link): a clean-up killed in that moment
-// leaves it writable by its owner. A clean-up that finds the bit added by another never changes
-// the mode, so the mode put back is always the file's own. A file its owner may neither read
-// nor write (0000, 0044) stays.
+// refuse too. What is left is the moment of the added bit on a file that no write lock holds: a
+// clean-up killed in that moment leaves it writable by its owner. Such a file is a dead one,
+// whose writer is gone; a file beside it that shares its inode (a hard link); or a live
+// writer's new file between its exclusive creation and its write lock, which the writer then
+// keeps, and its save takes that mode. A clean-up that finds the bit added by another never
+// changes the mode, so the mode put back is always the file's own. A file its owner may
+// neither read nor write (0000, 0044) stays.
 int open_leftover(int dir_fd, const char* entry) {
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const int fd = ::openat(dir_fd, entry, O_WRONLY | kFlags);
@@ -200,38 +175,13 @@ int open_leftover(int dir_fd, const char* entry) {
     return writable;
 }
 
-// Removes the temporary files that earlier writes to `name` left behind (a run killed while
-// writing): regular files of this user that no writer or other clean-up holds (see above).
-// Another user's file, a locked one, a link or anything else stays. Nothing here is an error:
-// a leftover that cannot be removed costs nothing but its room. `hook` (tests) runs just before
-// each removal.
+// Removes the temporary files that earlier writes to `name` left behind (see
+// remove_dead_temp_files), in `name`'s folder, opened once.
 void remove_leftovers(std::string_view name, const std::function<void(const std::string&)>& hook) {
-    const std::string dir = folder_of(name), base(name.substr(base_start(name)));
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
-    const int dir_fd = ::dirfd(d);
-    const auto removable = [&](const char* entry, int fd) {
-        struct stat st {};
-        return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-               lock_whole_file(fd, F_WRLCK) == LockResult::Taken && names_file(dir_fd, entry, st);
-    };
-    while (const dirent* e = ::readdir(d)) {
-        if (!is_temp_name_of(e->d_name, base)) continue;
-        // Only a plain file of this user is opened at all (never a device under the name);
-        // the opened file is checked again, as the name may have changed meanwhile.
-        struct stat st {};
-        if (::fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            st.st_uid != ::geteuid())
-            continue;
-        const int fd = open_leftover(dir_fd, e->d_name);
-        if (fd < 0) continue;
-        if (removable(e->d_name, fd)) {
-            if (hook) hook(e->d_name);
-            ::unlinkat(dir_fd, e->d_name, 0);
-        }
-        ::close(fd);  // releases the lock, only after the removal
-    }
-    ::closedir(d);
+    const int folder = ::open(folder_of(name).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    remove_dead_temp_files(folder, name.substr(base_start(name)), hook);
+    ::close(folder);
 }
 
 // An unnamed file in the directory of `name`, or -1 where the file system cannot make one or
@@ -288,10 +238,94 @@ std::size_t base_start(std::string_view path) {
 }
 
 std::string temp_name_for(std::string_view name) {
-    static unsigned long serial = 0;
+    unsigned char bits[kRandomDigits / 2];
+    std::size_t got = 0;
+    for (int attempt = 0; got < sizeof bits && attempt < 4; ++attempt) {
+        const ssize_t n = ::getrandom(bits + got, sizeof bits - got, 0);
+        if (n > 0) got += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR) return "";
+    }
+    if (got < sizeof bits) {
+        errno = EAGAIN;
+        return "";
+    }
+    std::string digits;
+    for (const unsigned char b : bits) {
+        digits += "0123456789abcdef"[b >> 4];
+        digits += "0123456789abcdef"[b & 15];
+    }
     const std::size_t base = base_start(name);
-    return std::string(name.substr(0, base)) + "~" + std::string(name.substr(base)) + "." + std::to_string(::getpid()) +
-           "-" + std::to_string(++serial) + std::string(kTempSuffix);
+    return std::string(name.substr(0, base)) + "~" + std::string(name.substr(base)) + "." + digits +
+           std::string(kTempSuffix);
+}
+
+LockResult lock_whole_file(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;  // l_start 0, l_len 0: the whole file, however long it grows
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return LockResult::Taken;
+    return errno == EAGAIN || errno == EACCES ? LockResult::Held : LockResult::Unsupported;
+}
+
+int make_temp_file(int folder, std::string_view name, mode_t mode, std::string& temp) {
+    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+        temp = temp_name_for(name);
+        if (temp.empty()) return -1;
+        // A taken name is never removed (it may be another run's file).
+        const int fd = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        struct stat st {};
+        switch (lock_whole_file(fd, F_WRLCK)) {
+            case LockResult::Unsupported: return fd;
+            case LockResult::Taken:
+                if (::fstat(fd, &st) == 0 && names_file(folder, temp.c_str(), st)) return fd;
+                break;
+            case LockResult::Held: break;
+        }
+        ::close(fd);  // a clean-up holds it or has removed it
+    }
+    errno = EBUSY;
+    return -1;
+}
+
+// Regular files of this user that no writer or other clean-up holds (see above). Another
+// user's file, a locked one, a link or anything else stays: a leftover that cannot be removed
+// costs nothing but its room.
+void remove_dead_temp_files(int folder, std::string_view base, const std::function<void(const std::string&)>& hook) {
+    // A descriptor of its own to read the folder by (`folder` may be one that cannot be read).
+    const int list_fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (list_fd < 0) return;
+    DIR* d = ::fdopendir(list_fd);
+    if (!d) {
+        ::close(list_fd);
+        return;
+    }
+    const int dir_fd = ::dirfd(d);
+    const auto removable = [&](const char* entry, int fd) {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+               lock_whole_file(fd, F_WRLCK) == LockResult::Taken && names_file(dir_fd, entry, st);
+    };
+    while (const dirent* e = ::readdir(d)) {
+        if (!is_temp_name_of(e->d_name, base)) continue;
+        // Only a plain file of this user is opened at all (never a device under the name);
+        // the opened file is checked again, as the name may have changed meanwhile.
+        struct stat st {};
+        if (::fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        const int fd = open_leftover(dir_fd, e->d_name);
+        if (fd < 0) continue;
+        if (removable(e->d_name, fd)) {
+            if (hook) hook(e->d_name);
+            ::unlinkat(dir_fd, e->d_name, 0);
+        }
+        ::close(fd);  // releases the lock, only after the removal
+    }
+    ::closedir(d);
 }
 
 bool names_file(int folder, const char* entry, const struct stat& file) {
@@ -381,7 +415,7 @@ void FileSystem::open(int n, FileMode mode, std::string_view name, Existing exis
     if (fd >= 0) (void)lock_whole_file(fd, F_WRLCK);
     // Else a temporary name of its own (a taken name's failure is never taken for the
     // target's own "exists").
-    if (fd < 0 && (fd = create_temp_file(path, temp)) < 0) fail(FileOp::OpenOutput, errno);
+    if (fd < 0 && (fd = make_temp_file(AT_FDCWD, path, 0644, temp)) < 0) fail(FileOp::OpenOutput, errno);
     std::FILE* fp = ::fdopen(fd, "wb");
     if (!fp) {
         int e = errno;
@@ -431,6 +465,7 @@ int FileSystem::name_unnamed_file(int fd, const std::string& name, bool replace)
     // the next write to `name` removes.
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         const std::string temp = temp_name_for(name);
+        if (temp.empty()) return errno;
         if (name_unnamed(fd, temp) != 0) {
             if (errno == EEXIST) continue;
             return errno;

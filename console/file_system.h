@@ -28,9 +28,30 @@ void ignore_file_size_signal();
 std::size_t base_start(std::string_view path);
 
 /// A temporary name of a write's own beside `name` (same folder, so that a rename stays on one
-/// disk): "~NAME.<pid>-<n>.partial". The process and a count of writes make it unique, so two
-/// runs writing in one folder, or a leftover of a killed run, never share it.
+/// disk): "~NAME.<16 hex digits>.partial". The digits are drawn from the system's random source,
+/// so that no other user can guess the name and take it first in a folder others can write;
+/// "" (errno set) when none can be drawn.
 std::string temp_name_for(std::string_view name);
+
+/// What an attempt at a whole-file lock found: taken, held by another open of the file, or not
+/// to be had on this file system.
+enum class LockResult { Taken, Held, Unsupported };
+/// Tries once, never waiting, to take an open file description lock of `type` (F_RDLCK,
+/// F_WRLCK) on the whole of the file `fd`.
+LockResult lock_whole_file(int fd, short type);
+
+/// Makes the temporary file of a write to `name` (a temp_name_for name) in the folder `folder`
+/// (AT_FDCWD: `name` is a path), exclusively and with `mode`, and takes its write lock, so that
+/// no clean-up takes it for a leftover; sets `temp` to its name (with `name`'s folder part).
+/// Returns the descriptor, or -1 with errno.
+int make_temp_file(int folder, std::string_view name, mode_t mode, std::string& temp);
+
+/// Removes from the folder `folder` (any descriptor of it) the temporary files of writes to
+/// `base` that their writers left (a run killed while writing): plain files of this user that
+/// no writer holds. Nothing here is an error. `hook` (tests) runs with a leftover's name just
+/// before it is removed.
+void remove_dead_temp_files(int folder, std::string_view base,
+                            const std::function<void(const std::string&)>& hook = {});
 
 /// Whether `entry` of the folder `folder` (AT_FDCWD: the current one), not followed if it is
 /// a link, is the file `file` (the same device and inode).

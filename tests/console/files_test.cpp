@@ -521,15 +521,14 @@ std::string write_as_number_in_new_pid_namespace(const HeldWrite& write, pid_t n
 }
 
 TEST(Files, ARunInAnotherPidNamespaceKeepsItsTemporaryFile) {
-    // A run in a container sharing the folder names its temporary file with a process number
-    // that, here, belongs to no process: its file is still its own while it writes.
+    // A run in a container sharing the folder, whose process number belongs, here, to no
+    // process: its temporary file is still its own while it writes.
     ScopedTempDir dir;
     const pid_t number = gone_process();
     HeldWrite other("SAVE.DAT", [&](const HeldWrite& w) { return write_as_number_in_new_pid_namespace(w, number); });
     if (const std::string why = other.writing(); !why.empty()) GTEST_SKIP() << why;
     const auto held = partial_files();
     ASSERT_EQ(held.size(), 1u);
-    ASSERT_TRUE(held[0].starts_with("~SAVE.DAT." + std::to_string(number) + "-")) << held[0];
     if (::kill(number, 0) == 0 || errno != ESRCH) GTEST_SKIP() << "process number " << number << " was taken again";
     save("SAVE.DAT", 1.0f);
     EXPECT_EQ(partial_files(), held);

@@ -325,6 +325,7 @@ TEST_P(SaveUnderKill, TheSaveIsAlwaysAWholeFileAndLeftoversAreNeverRead) {
     int kept_old = 0, replaced = 0, left_behind = 0, left_after_write = 0;
     std::set<std::string> tried_loads, tried_without_save;
     int leaving_kill = -1;  // the first kill that left a temporary file
+    std::string earlier_leftover;  // the temporary file an earlier killed run left, if any
     for (int kill_after = 0; kill_after < whole.stops; ++kill_after) {
         SCOPED_TRACE("killed after file call " + std::to_string(kill_after));
         write_file(kSave, old_file);
@@ -340,7 +341,12 @@ TEST_P(SaveUnderKill, TheSaveIsAlwaysAWholeFileAndLeftoversAreNeverRead) {
         const auto left = leftovers();
         ASSERT_LE(left.size(), 1u) << left[0] << ", " << left[1];
         if (!left.empty()) {
-            EXPECT_NE(left[0].find("." + std::to_string(run.pid) + "-"), std::string::npos) << left[0];
+            // Named by a random part no other run can guess: never an earlier run's name.
+            EXPECT_TRUE(left[0].starts_with("~" + std::string(kSave) + ".") && left[0].ends_with(".partial") &&
+                        left[0].size() == std::string(kSave).size() + 26)
+                << left[0];
+            EXPECT_NE(left[0], earlier_leftover);
+            earlier_leftover = left[0];
             if (!named) {
                 EXPECT_EQ(run.killed_after, SYS_linkat) << left[0];
             }
