@@ -1,6 +1,7 @@
 // Helpers shared by the test suites.
 #include "tests/test_support.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +197,19 @@ std::optional<int> run_as_other_user(const std::function<int()>& body) {
     const int status = run_in_child([&] { return become_user(user) ? body() : kNoOtherUser; });
     if (status == kNoOtherUser) return std::nullopt;
     return status;
+}
+
+std::string no_locks_here() {
+    const int fd = ::open("lock-probe", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return std::string("cannot make a file: ") + std::strerror(errno);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool locked = ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+    const std::string why = locked ? "" : std::string("the file system refuses locks: ") + std::strerror(errno);
+    ::close(fd);
+    ::unlink("lock-probe");
+    return why;
 }
 
 int error_number_of(const std::function<void()>& call) {

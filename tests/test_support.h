@@ -102,6 +102,9 @@ int run_in_child(const std::function<int()>& body);
 /// test runs as root and no other user can be had.
 std::optional<int> run_as_other_user(const std::function<int()>& body);
 
+/// Why the current folder's file system takes no open file description locks ("" when it does).
+std::string no_locks_here();
+
 /// The bytes of a file ("" when missing).
 std::string read_file(const std::string& path);
 /// Writes bytes to a file.

@@ -220,20 +220,6 @@ TEST(Files, AWriteRemovesTheUnheldLeftoversOfItsNameOwnedByThePlayer) {
     }
 }
 
-// Why the current folder's file system takes no open file description locks ("" when it does).
-std::string no_locks_here() {
-    const int fd = ::open("lock-probe", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return std::string("cannot make a file: ") + std::strerror(errno);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const bool locked = ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
-    const std::string why = locked ? "" : std::string("the file system refuses locks: ") + std::strerror(errno);
-    ::close(fd);
-    ::unlink("lock-probe");
-    return why;
-}
-
 TEST(Files, TwoCleanUpsNeverHoldOneLeftover) {
     // Two saves of one name clean up at the same moment. While the first holds a leftover to
     // remove it, the second must leave it alone: were both to hold it, the first would remove

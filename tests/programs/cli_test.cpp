@@ -235,16 +235,19 @@ TEST(CommandLine, APictureCutShortByTheFileSizeLimitEndsTheRunWithTheReason) {
 
 TEST(CommandLine, AFrameThatCannotBeWrittenEndsTheRunWithTheReason) {
     // The first frame (a few hundred bytes) crosses a file-size limit of 256 bytes: the run
-    // ends there with status 2, naming the frame's file (the folder's final / not doubled), and
-    // the torn frame is removed. The messages of the final dumps, cut short too, follow.
-    for (const char* program : kPrograms) {
-        ScopedTempDir dir;
-        const BinaryRun run = run_binary(program, "", 0, {"--frames", "fr/"}, 256);
-        EXPECT_EQ(run.exit_code, 2) << program << ": " << run.err;
-        EXPECT_TRUE(run.err.starts_with(std::string(program) + ": cannot write --frames fr/0000.txt: File too large\n"))
-            << run.err;
-        EXPECT_TRUE(std::filesystem::is_directory("fr") && std::filesystem::is_empty("fr")) << program;
-    }
+    // ends there with status 2, naming the frame's file (the folder's final slashes shown as
+    // one), and the torn frame is removed. The messages of the final dumps, cut short too,
+    // follow.
+    for (const char* program : kPrograms)
+        for (const char* folder : {"fr/", "fr//"}) {
+            ScopedTempDir dir;
+            const BinaryRun run = run_binary(program, "", 0, {"--frames", folder}, 256);
+            EXPECT_EQ(run.exit_code, 2) << program << ": " << run.err;
+            EXPECT_TRUE(
+                run.err.starts_with(std::string(program) + ": cannot write --frames fr/0000.txt: File too large\n"))
+                << run.err;
+            EXPECT_TRUE(std::filesystem::is_directory("fr") && std::filesystem::is_empty("fr")) << program;
+        }
 }
 
 // Reads all that a named pipe is given, from before a run opens it until its last writer has
@@ -310,6 +313,58 @@ TEST(CommandLine, ANamedPipeWithAReaderGetsItsDumpWhole) {
     }
 }
 
+TEST(CommandLine, AReaderThatLeavesThePipeEndsTheRunWithStatusTwo) {
+    // The pipe's reader goes, having read nothing, once the run has opened the pipe to try it:
+    // the picture, more than the pipe can hold, cannot be written, and the run ends with
+    // status 2 and the reason, not by the signal of a broken pipe.
+    for (const char* program : kPrograms) {
+        ScopedTempDir dir;
+        if (::mkfifo("ff", 0600) != 0) GTEST_SKIP() << "no named pipe can be made here: " << std::strerror(errno);
+        const BinaryRun plain = run_binary(program, "", 0, {"--png", "p.png"});
+        ASSERT_EQ(plain.exit_code, 0) << plain.err;
+        // A reader that keeps the pipe open for the check, its room made as small as it can be.
+        const int reader = ::open("ff", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0) << std::strerror(errno);
+        const int room = ::fcntl(reader, F_SETPIPE_SZ, 4096);
+        if (room < 0 || static_cast<std::size_t>(room) >= read_file("p.png").size()) {
+            ::close(reader);
+            GTEST_SKIP() << "a pipe cannot be made smaller than the picture here";
+        }
+        // An open to read waits for a writer: it returns once the run has opened the pipe, and
+        // then both readers go.
+        std::thread leaver([reader] {
+            const int waiter = ::open("ff", O_RDONLY | O_CLOEXEC);
+            if (waiter >= 0) ::close(waiter);
+            ::close(reader);
+        });
+        const BinaryRun run = run_binary(program, "", 0, {"--png", "ff"});
+        // Had the run never opened the pipe, a writer of the test's own lets the waiting open go.
+        const int writer = ::open("ff", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) ::close(writer);
+        leaver.join();
+        EXPECT_EQ(run.exit_code, 2) << program << ": " << run.err;
+        EXPECT_EQ(run.err, std::string(program) + ": cannot write --png ff: Broken pipe\n");
+    }
+}
+
+TEST(CommandLine, ADumpWhoseFileIsReplacedDuringTheRunEndsWithStatusTwo) {
+    // The screen is to go to the game's save file, there before the run, and the game saves
+    // over it during the run: the save is kept as the game wrote it, and the run ends with
+    // status 2, saying so, never with status 0 and the screen lost.
+    ScopedTempDir dir;
+    const std::string keys = "11Nn5h" + std::string(33, '3') + "yy{ENTER}";
+    write_file("MORDATAS.DAT", "old");
+    const BinaryRun saving = run_binary("MORVA95S", keys);
+    ASSERT_EQ(saving.exit_code, 0) << saving.err;
+    const std::string save = read_file("MORDATAS.DAT");
+    ASSERT_NE(save, "old") << "the keys save the game";
+    write_file("MORDATAS.DAT", "old");
+    const BinaryRun run = run_binary("MORVA95S", keys, 0, {"--screen", "MORDATAS.DAT"});
+    EXPECT_EQ(run.exit_code, 2) << run.err;
+    EXPECT_EQ(run.err, "MORVA95S: cannot write --screen MORDATAS.DAT: replaced by another file during the run\n");
+    EXPECT_EQ(read_file("MORDATAS.DAT"), save);
+}
+
 TEST(CommandLine, ARefusalWhoseMessageCannotBeWrittenStillEndsWithStatusTwo) {
     // Standard error is a file at a file-size limit of 0 bytes: the message is lost, but the
     // run ends with status 2, not by the limit's signal.
@@ -351,14 +406,16 @@ struct PlainRun {
     std::string out, err;
 };
 
-PlainRun run_with_args(const std::string& program, std::vector<std::string> args) {
+// Standard output goes to `out` (read back when it is the usual file).
+PlainRun run_with_args(const std::string& program, std::vector<std::string> args,
+                       const std::string& out = "plain.out.txt") {
     args.insert(args.begin(), binary_path(program));
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t outputs;
     posix_spawn_file_actions_init(&outputs);
-    posix_spawn_file_actions_addopen(&outputs, 1, "plain.out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&outputs, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&outputs, 2, "plain.err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     PlainRun run;
     pid_t pid = 0;
@@ -371,7 +428,7 @@ PlainRun run_with_args(const std::string& program, std::vector<std::string> args
     int status = 0;
     waitpid(pid, &status, 0);
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = read_file("plain.out.txt");
+    if (out == "plain.out.txt") run.out = read_file(out);
     run.err = read_file("plain.err.txt");
     return run;
 }
@@ -390,6 +447,15 @@ TEST(CommandLine, HelpPrintsTheUsageOnStandardOutputAndAWrongOptionOnStandardErr
         EXPECT_EQ(wrong.exit_code, 2) << program;
         EXPECT_EQ(wrong.out, "") << program;
         EXPECT_TRUE(wrong.err.starts_with(std::string("usage: ") + program)) << program << ": " << wrong.err;
+    }
+    // A usage that cannot be written is no success.
+    struct stat st {};
+    if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode)) GTEST_SKIP() << "no /dev/full here";
+    for (const char* program : kPrograms) {
+        ScopedTempDir dir;
+        const PlainRun full = run_with_args(program, {"--help"}, "/dev/full");
+        EXPECT_EQ(full.exit_code, 2) << program;
+        EXPECT_EQ(full.err, std::string(program) + ": cannot write the usage: No space left on device\n");
     }
 }
 
