@@ -14,8 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -143,18 +145,28 @@ Outcome run_once(const Options& o, const Script& script, int clock_seconds) {
     // program runs under the user's own.
     char pattern[] = "/tmp/morva-monkey-XXXXXX";
     const mode_t users_umask = ::umask(0077);
-    const bool made = mkdtemp(pattern) && ::mkdir((std::string(pattern) + "/run").c_str(), 0700) == 0;
+    const bool made_outer = mkdtemp(pattern) != nullptr;
+    const bool made = made_outer && ::mkdir((std::string(pattern) + "/run").c_str(), 0700) == 0;
+    const int made_errno = errno;
     ::umask(users_umask);
     if (!made) {
-        std::perror("cannot make the run's folders in /tmp");
+        std::cerr << "cannot make the run's folders in /tmp: " << std::strerror(made_errno) << "\n";
+        if (made_outer) remove_tree(pattern);
         std::exit(2);
     }
     const std::string dir = pattern;
     const std::string work = dir + "/run";
     const std::string keys_file = dir + "/keys.txt", err_file = dir + "/stderr.txt";
-    if (!(std::ofstream(keys_file, std::ios::binary) << text_of(script))) {
-        std::perror(("cannot write " + keys_file).c_str());
-        std::exit(2);
+    {
+        // Checked once written out: a failure may show only when the stream is flushed and closed.
+        std::ofstream keys(keys_file, std::ios::binary);
+        keys << text_of(script);
+        keys.close();
+        if (!keys) {
+            std::cerr << "cannot write " << keys_file << "\n";
+            remove_tree(dir);
+            std::exit(2);
+        }
     }
     const pid_t pid = start_in(work, err_file,
                                {o.program, "--headless", "--keys-file", keys_file, "--clock-seconds",
