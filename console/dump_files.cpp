@@ -180,7 +180,7 @@ timespec timespec_of(std::chrono::nanoseconds span) {
 // The signal that ends a wait for a lock at its bound: caught by a handler that does nothing,
 // installed without SA_RESTART, so that the waiting call returns (EINTR).
 constexpr int kWakeSignal = SIGALRM;
-extern "C" void on_wake_signal(int) {}
+void on_wake_signal(int) {}
 
 // Waits for the write lock on the whole file `fd`, which another holds, up to `bound`. The wait
 // is the system's own (F_OFD_SETLKW), broken at the bound by a timer's signal sent to this

@@ -75,6 +75,22 @@ Names tries_in(const std::string& folder) {
     return tries;
 }
 
+// In a child process, a dump of 64 bytes to `path` cut short by a file-size limit of 16 bytes,
+// `at_failure` run before the torn file is removed. Returns 0 when it failed for its size, 1
+// when it did not, 2 when it could not be set up.
+int torn_dump(const std::string& path, const std::function<void()>& at_failure) {
+    return run_in_child([&] {
+        con::ignore_file_size_signal();
+        con::DumpFile dump;
+        const rlimit limit{16, 16};
+        if (!dump.prepare(path).empty() || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+        con::set_dump_hook([&](con::DumpStep step) {
+            if (step == con::DumpStep::Failed) at_failure();
+        });
+        return dump.write(std::string(64, 'x')) == std::strerror(EFBIG) ? 0 : 1;
+    });
+}
+
 // A run's dump: `bytes` written to the file `path` names, checked first. The reason of a failure.
 std::string dump_to(const std::string& path, const std::string& bytes) {
     con::DumpFile file;
@@ -107,19 +123,9 @@ TEST(DumpFiles, ALinkSwappedMidwayCostsNoOtherFile) {
         EXPECT_EQ(names_in("mine"), Names{}) << "the check's own file is left";
     }
 
-    // The dump, cut short by a file-size limit in a child process.
     point_link("on", "mine");
-    const int status = run_in_child([] {
-        con::ignore_file_size_signal();
-        con::DumpFile dump;
-        const rlimit limit{16, 16};
-        if (!dump.prepare("on/x.png").empty() || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
-        con::set_dump_hook([](con::DumpStep step) {
-            if (step == con::DumpStep::Failed) point_link("on", "theirs");
-        });
-        return dump.write(std::string(64, 'x')) == std::strerror(EFBIG) ? 0 : 1;
-    });
-    EXPECT_EQ(status, 0) << "1: the dump did not fail for its size; 2: it could not be set up";
+    EXPECT_EQ(torn_dump("on/x.png", [] { point_link("on", "theirs"); }), 0)
+        << "1: the dump did not fail for its size; 2: it could not be set up";
     EXPECT_EQ(read_file("theirs/x.png"), "theirs");
     EXPECT_EQ(names_in("theirs"), Names{"x.png"});
     EXPECT_EQ(names_in("mine"), Names{}) << "the torn dump is left";
@@ -211,18 +217,8 @@ TEST(DumpFiles, AFileMovedOverTheNameInItsFolderIsNeverRemoved) {
         EXPECT_EQ(read_file(moved_over), "other") << "the file moved over the try's name is removed";
         fs::rename(moved_over, "other");
     }
-    // The dump, cut short by a file-size limit in a child process.
-    const int status = run_in_child([] {
-        con::ignore_file_size_signal();
-        con::DumpFile dump;
-        const rlimit limit{16, 16};
-        if (!dump.prepare("x.png").empty() || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
-        con::set_dump_hook([](con::DumpStep step) {
-            if (step == con::DumpStep::Failed) fs::rename("other", "x.png");
-        });
-        return dump.write(std::string(64, 'x')) == std::strerror(EFBIG) ? 0 : 1;
-    });
-    EXPECT_EQ(status, 0) << "1: the dump did not fail for its size; 2: it could not be set up";
+    EXPECT_EQ(torn_dump("x.png", [] { fs::rename("other", "x.png"); }), 0)
+        << "1: the dump did not fail for its size; 2: it could not be set up";
     EXPECT_EQ(read_file("x.png"), "other") << "the file moved over the torn dump's name is removed";
     EXPECT_EQ(names_in("."), Names{"x.png"});
 }
