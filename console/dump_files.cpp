@@ -177,6 +177,12 @@ timespec timespec_of(std::chrono::nanoseconds span) {
     return {static_cast<time_t>(seconds.count()), static_cast<long>((span - seconds).count())};
 }
 
+// A span as a reader would say it: "10 s", "250 ms".
+std::string span_text(std::chrono::milliseconds span) {
+    const auto ms = span.count();
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
 // The signal that ends a wait for a lock at its bound: caught by a handler that does nothing,
 // installed without SA_RESTART, so that the waiting call returns (EINTR).
 constexpr int kWakeSignal = SIGALRM;
@@ -216,7 +222,7 @@ std::string wait_for_write_lock(int fd, std::chrono::milliseconds bound) {
             if (errno != EINTR)
                 why = std::strerror(errno);
             else if (std::chrono::steady_clock::now() >= deadline)
-                why = "still locked by another writer after " + std::to_string(bound.count()) + " ms";
+                why = "still locked by another writer after " + span_text(bound);
         }
         ::timer_delete(timer);
     }
