@@ -103,12 +103,6 @@ int open_folder(const std::string& path, int at = AT_FDCWD, int extra = 0) {
     return ::openat(at, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC | extra);
 }
 
-// `path` without the slashes that end it (but "/" itself).
-std::string_view without_final_slashes(std::string_view path) {
-    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
-    return path;
-}
-
 // Tries with a named file of the try's own, where the file system makes no unnamed files. Its
 // name cannot be guessed, so no other user can have made it first, and it is held by its write
 // lock while it exists: a try killed before it removes its file leaves it unlocked, and the next
@@ -123,7 +117,7 @@ std::string try_named_file(int folder) {
     // Removed only while its name still names this very file; gone from it already, nothing of
     // the try's is left under it.
     int e = ::fstat(fd.get(), &st) == 0 ? 0 : errno;
-    if (!e && names_file(folder, own.c_str(), st) && ::unlinkat(folder, own.c_str(), 0) != 0) e = errno;
+    if (!e) e = remove_if_still(folder, own.c_str(), st);
     return e ? "its trial file " + own + " could not be removed: " + std::strerror(e) : "";
 }
 
@@ -399,9 +393,8 @@ std::string DumpFile::write_once(Descriptor fd, bool made, std::string_view byte
 // is left and why.
 std::string DumpFile::remove_made(const struct stat& made) const {
     run_hook(DumpStep::Failed);
-    if (!names_file(folder_->get(), name_.c_str(), made) || ::unlinkat(folder_->get(), name_.c_str(), 0) == 0)
-        return "";
-    return std::string("; the part written stays: ") + std::strerror(errno);
+    const int e = remove_if_still(folder_->get(), name_.c_str(), made);
+    return e ? std::string("; the part written stays: ") + std::strerror(e) : "";
 }
 
 // What the dump's name names now (`st`): the user's path through its links as they are now, or
@@ -435,9 +428,8 @@ std::string FramesFolder::make() {
     struct stat made {};
     bool was_made = false;
     const auto refused = [&](std::string why) {
-        if (was_made && names_file(parent.get(), name.c_str(), made) &&
-            ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) != 0)
-            why += std::string("; the folder made stays: ") + std::strerror(errno);
+        if (const int e = was_made ? remove_if_still(parent.get(), name.c_str(), made, AT_REMOVEDIR) : 0)
+            why += std::string("; the folder made stays: ") + std::strerror(e);
         return why;
     };
     if (fd < 0) {

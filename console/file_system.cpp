@@ -89,9 +89,7 @@ constexpr std::size_t kRandomDigits = 16;
 // Whether `entry` is a temporary name of a write to `base`: "~BASE.<16 hex digits>.partial", or
 // "~BASE.<pid>-<n>.partial" as earlier versions named them (their leftovers are removed too).
 bool is_temp_name_of(std::string_view entry, std::string_view base) {
-    std::string prefix = "~";
-    prefix += base;
-    prefix += '.';
+    const std::string prefix = "~" + std::string(base) + ".";
     if (!entry.starts_with(prefix) || !entry.ends_with(kTempSuffix)) return false;
     const std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - kTempSuffix.size());
     if (middle.size() == kRandomDigits && middle.find_first_not_of("0123456789abcdef") == std::string_view::npos)
@@ -338,8 +336,18 @@ void ignore_file_size_signal() {
     [[maybe_unused]] static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
 }
 
-std::string folder_of(std::string_view path) {
+int remove_if_still(int folder, const char* entry, const struct stat& file, int flags) {
+    if (!names_file(folder, entry, file) || ::unlinkat(folder, entry, flags) == 0) return 0;
+    return errno;
+}
+
+std::string_view without_final_slashes(std::string_view path) {
     while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    return path;
+}
+
+std::string folder_of(std::string_view path) {
+    path = without_final_slashes(path);
     const std::size_t base = base_start(path);
     if (base == 0) return ".";
     return base == 1 ? "/" : std::string(path.substr(0, base - 1));

@@ -57,6 +57,14 @@ void remove_dead_temp_files(int folder, std::string_view base,
 /// a link, is the file `file` (the same device and inode).
 bool names_file(int folder, const char* entry, const struct stat& file);
 
+/// Removes `entry` of the folder `folder` (unlinkat with `flags`) only while names_file finds
+/// it to be the file `file`: a name that names another file by then, or nothing, is left.
+/// Returns 0, or the errno of a removal that failed.
+int remove_if_still(int folder, const char* entry, const struct stat& file, int flags = 0);
+
+/// `path` without the slashes that end it (but "/" itself).
+std::string_view without_final_slashes(std::string_view path);
+
 /// The folder that holds `path` ("." for a bare name; trailing slashes are no part of a name).
 std::string folder_of(std::string_view path);
 
